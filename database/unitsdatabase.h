@@ -1,0 +1,61 @@
+#pragma once
+// The units database: reads the units file on demand (category count and
+// names, a category's unit count and unit names) and converts a value from a
+// source unit into a set of target units of the same category. Every
+// operation opens the file anew and closes it before it returns; nothing but
+// the two name arrays is kept.
+
+#include "istring.h"
+
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <memory>
+
+/// Reads one line up to the delimiter (which is consumed and not part of the
+/// line). Bytes are decoded from code page 850, one character each. A CR just
+/// before an LF delimiter belongs to the line end; one 0x1A as the very last
+/// byte of the input is not text. At the end of the input the result is the
+/// empty text, and the stream reports failure.
+IString readLine(std::istream &stream, char delimiter);
+
+class UnitsDatabase {
+public:
+  explicit UnitsDatabase(const char *fileName);
+  ~UnitsDatabase();
+  UnitsDatabase(const UnitsDatabase &) = delete;
+  UnitsDatabase &operator=(const UnitsDatabase &) = delete;
+
+  std::int32_t readCategoryCount();
+  IString *readCategories();
+  std::int32_t readUnitCount(IString category);
+  IString *readUnits(IString category);
+  void showReadError();
+
+  void readCoefficients(IString category, IString sourceName, IString *targetNames);
+  void convert(IString category, IString sourceName, IString *targetNames, double value);
+
+  /// The converted values of the last conversion, one per target slot; null
+  /// before the first and after releaseResults().
+  double *results() const { return m_results; }
+  /// Frees the results array and sets it to null.
+  void releaseResults();
+
+  std::int32_t categoryCount() const { return m_categoryCount; }
+  std::int32_t unitCount() const { return m_unitCount; }
+  double sourceFactor() const { return m_sourceFactor; }
+  double sourceOffset() const { return m_sourceOffset; }
+
+private:
+  const char *m_fileName;
+  std::ifstream m_stream;
+  IString *m_categoryNames = nullptr;
+  std::int32_t m_categoryCount = 0;
+  IString *m_unitNames = nullptr;
+  std::int32_t m_unitCount = 0;
+  double *m_unitFactors = nullptr;
+  double *m_unitOffsets = nullptr;
+  double m_sourceFactor = 0.0;
+  double m_sourceOffset = 0.0;
+  double *m_results = nullptr;
+};

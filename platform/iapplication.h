@@ -1,0 +1,48 @@
+#pragma once
+// The application: the window system's message loop on the one thread.
+//
+// Exceptions must not cross the window system's event loop. Every place where
+// our layer turns a window-system event into a call of the program's code
+// runs that call through dispatchGuarded(): an exception is kept, every
+// running loop is ended, and the code that ran the loop throws it again (the
+// run operation in main, or a nested modal loop's caller).
+
+#include <exception>
+#include <utility>
+
+class ICurrentApplication {
+public:
+  /// The application of this process; sets up the window system on first use.
+  static ICurrentApplication &current();
+
+  /// Runs the message loop until it is ended; throws again an exception that
+  /// a handler threw while it ran.
+  ICurrentApplication &run();
+  /// Ends the message loop.
+  ICurrentApplication &exit();
+
+  /// Keeps the exception (the first one while one is pending) and ends every
+  /// running loop.
+  void captureException(std::exception_ptr exception);
+  bool hasPendingException() const { return static_cast<bool>(m_pending); }
+  /// Throws the pending exception, if any, and forgets it.
+  void rethrowPendingException();
+
+private:
+  ICurrentApplication();
+  std::exception_ptr m_pending;
+};
+
+class IApplication {
+public:
+  static ICurrentApplication &current() { return ICurrentApplication::current(); }
+};
+
+/// Runs f; an exception it throws is captured by the application.
+template <class F> void dispatchGuarded(F &&f) noexcept {
+  try {
+    std::forward<F>(f)();
+  } catch (...) {
+    ICurrentApplication::current().captureException(std::current_exception());
+  }
+}

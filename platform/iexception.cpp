@@ -1,0 +1,4 @@
+#include "iexception.h"
+
+IException::IException(const IString &text, Severity severity)
+    : m_text(text), m_severity(severity), m_what(text.toUtf8()) {}

@@ -1,0 +1,157 @@
+#include "iwindow.h"
+
+#include "iapplication.h"
+#include "ihandler.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QHash<const QWidget *, IWindow *> &windowMap() {
+  static QHash<const QWidget *, IWindow *> map;
+  return map;
+}
+
+ISize desktopSizeForTesting;
+
+} // namespace
+
+IWindow::~IWindow() {
+  for (IHandler *handler : std::vector<IHandler *>(m_handlers))
+    handler->stopHandlingEventsFor(this);
+  if (m_widget) {
+    QObject::disconnect(m_destroyedConnection);
+    windowMap().remove(m_widget);
+    QWidget *widget = m_widget;
+    m_widget = nullptr;
+    delete widget; // its children go with it, and their auto-delete objects
+  }
+}
+
+void IWindow::initialize(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner) {
+  ICurrentApplication::current(); // the window system must be up before any window
+  m_widget = widget;
+  m_id = id;
+  m_parent = parent;
+  m_owner = owner;
+  windowMap().insert(widget, this);
+  m_destroyedConnection =
+      QObject::connect(widget, &QObject::destroyed, [this] { widgetDestroyed(); });
+}
+
+void IWindow::widgetDestroyed() {
+  windowMap().remove(m_widget);
+  m_widget = nullptr;
+  if (m_autoDelete)
+    delete this;
+}
+
+IWindow &IWindow::setAutoDeleteObject(bool autoDelete) {
+  m_autoDelete = autoDelete;
+  return *this;
+}
+
+IWindow &IWindow::moveTo(const IPoint &position) {
+  if (m_widget)
+    m_widget->move(position.x, position.y);
+  return *this;
+}
+
+IPoint IWindow::position() const {
+  if (!m_widget)
+    return {};
+  return {m_widget->x(), m_widget->y()};
+}
+
+IWindow &IWindow::sizeTo(const ISize &size) {
+  if (m_widget)
+    m_widget->resize(size.width, size.height);
+  return *this;
+}
+
+ISize IWindow::size() const {
+  if (!m_widget)
+    return {};
+  return {m_widget->width(), m_widget->height()};
+}
+
+IWindow &IWindow::setBackgroundColor(const IColor &color) {
+  if (m_widget) {
+    const QColor qcolor(color.redMix(), color.greenMix(), color.blueMix());
+    QPalette palette = m_widget->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, qcolor);
+    m_widget->setPalette(palette);
+    m_widget->setAutoFillBackground(true);
+  }
+  return *this;
+}
+
+IWindow &IWindow::setFocus() {
+  if (m_widget) {
+    if (m_widget->isWindow())
+      m_widget->activateWindow();
+    m_widget->setFocus(Qt::OtherFocusReason);
+  }
+  return *this;
+}
+
+bool IWindow::hasFocus() const { return m_widget && m_widget->hasFocus(); }
+
+IWindow &IWindow::show(bool visible) {
+  if (m_widget)
+    m_widget->setVisible(visible);
+  return *this;
+}
+
+bool IWindow::isVisible() const { return m_widget && m_widget->isVisible(); }
+
+bool IWindow::dispatch(IEvent &event) {
+  event.setDispatchingWindow(this);
+  const std::vector<IHandler *> handlers = m_handlers;
+  for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+    // A hook may detach (or destroy) a handler that has not been asked yet.
+    if (std::find(m_handlers.begin(), m_handlers.end(), *it) == m_handlers.end())
+      continue;
+    if ((*it)->dispatchHandlerEvent(event))
+      return true;
+  }
+  return defaultProcessing(event);
+}
+
+bool IWindow::defaultProcessing(IEvent &) { return false; }
+
+void IWindow::attachHandler(IHandler *handler) { m_handlers.push_back(handler); }
+
+void IWindow::detachHandler(IHandler *handler) {
+  auto it = std::find(m_handlers.begin(), m_handlers.end(), handler);
+  if (it != m_handlers.end())
+    m_handlers.erase(it);
+}
+
+ITheDesktopWindow *IWindow::desktopWindow() {
+  static ITheDesktopWindow desktop;
+  return &desktop;
+}
+
+IWindow *IWindow::windowFor(const QWidget *widget) { return windowMap().value(widget, nullptr); }
+
+ISize ITheDesktopWindow::size() const {
+  if (desktopSizeForTesting.width > 0 && desktopSizeForTesting.height > 0)
+    return desktopSizeForTesting;
+  ICurrentApplication::current();
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return {};
+  const QRect geometry = screen->geometry();
+  return {geometry.width(), geometry.height()};
+}
+
+void ITheDesktopWindow::setSizeForTesting(const ISize &size) { desktopSizeForTesting = size; }

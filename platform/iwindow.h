@@ -1,0 +1,97 @@
+#pragma once
+// IWindow: a window of the window system. It has an id, a parent (where it is
+// drawn) and an owner (who receives its notifications and the commands it
+// does not handle itself). Positions and sizes are pixels from the parent's
+// upper-left corner, y downward.
+//
+// An object marked with setAutoDeleteObject() is deleted when its window is
+// destroyed, also when the window goes with its parent. Any other object
+// destroys its window (and with it the window's children) when it is deleted.
+
+#include "icolor.h"
+#include "ievent.h"
+#include "igeometry.h"
+
+#include <QMetaObject>
+#include <vector>
+
+class IHandler;
+class ITheDesktopWindow;
+class QWidget;
+
+class IWindow {
+public:
+  IWindow(const IWindow &) = delete;
+  IWindow &operator=(const IWindow &) = delete;
+  virtual ~IWindow();
+
+  unsigned long id() const { return m_id; }
+  IWindow *parent() const { return m_parent; }
+  IWindow *owner() const { return m_owner; }
+
+  IWindow &setAutoDeleteObject(bool autoDelete = true);
+  bool isAutoDeleteObject() const { return m_autoDelete; }
+
+  /// True while the window exists.
+  bool isValid() const { return m_widget != nullptr; }
+
+  virtual IWindow &moveTo(const IPoint &position);
+  virtual IPoint position() const;
+  virtual IWindow &sizeTo(const ISize &size);
+  virtual ISize size() const;
+
+  IWindow &setBackgroundColor(const IColor &color);
+  IWindow &setFocus();
+  bool hasFocus() const;
+  virtual IWindow &show(bool visible = true);
+  IWindow &hide() { return show(false); }
+  bool isVisible() const;
+
+  /// Asks the window's handlers, newest first, then the window's own
+  /// processing. Returns true when the event was handled.
+  bool dispatch(IEvent &event);
+
+  /// The desktop window, owner of message boxes and parent of top-level
+  /// windows.
+  static ITheDesktopWindow *desktopWindow();
+
+  /// The window whose object wraps widget, or null.
+  static IWindow *windowFor(const QWidget *widget);
+  QWidget *widget() const { return m_widget; }
+
+protected:
+  IWindow() = default;
+  /// Takes widget as this object's window. A parent of null or the desktop
+  /// makes a top-level window.
+  void initialize(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner);
+
+  /// What the window does with an event that no handler took; false means
+  /// not handled.
+  virtual bool defaultProcessing(IEvent &event);
+
+private:
+  friend class IHandler;
+  void attachHandler(IHandler *handler);
+  void detachHandler(IHandler *handler);
+  void widgetDestroyed();
+
+  QWidget *m_widget = nullptr;
+  QMetaObject::Connection m_destroyedConnection;
+  unsigned long m_id = 0;
+  IWindow *m_parent = nullptr;
+  IWindow *m_owner = nullptr;
+  bool m_autoDelete = false;
+  std::vector<IHandler *> m_handlers; // oldest first
+};
+
+/// The desktop: its size is the screen's. Tests can set the size it reports.
+class ITheDesktopWindow : public IWindow {
+public:
+  ISize size() const override;
+  /// A size to report instead of the screen's; 0 × 0 goes back to the screen.
+  static void setSizeForTesting(const ISize &size);
+
+private:
+  friend class IWindow;
+  ITheDesktopWindow() = default;
+};
