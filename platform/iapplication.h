@@ -6,9 +6,15 @@
 // runs that call through dispatchGuarded(): an exception is kept, every
 // running loop is ended, and the code that ran the loop throws it again (the
 // run operation in main, or a nested modal loop's caller).
+//
+// The application's loop ends when exit() is called; frame windows call it
+// when the last frame with an entry in the window list has been closed.
 
 #include <exception>
 #include <utility>
+#include <vector>
+
+class QEventLoop;
 
 class ICurrentApplication {
 public:
@@ -16,10 +22,17 @@ public:
   static ICurrentApplication &current();
 
   /// Runs the message loop until it is ended; throws again an exception that
-  /// a handler threw while it ran.
+  /// a handler threw while it ran. Windows closed in the loop are destroyed
+  /// before it returns.
   ICurrentApplication &run();
   /// Ends the message loop.
   ICurrentApplication &exit();
+  /// True while run() runs.
+  bool isRunning() const { return !m_runLoops.empty(); }
+
+  /// Runs loop as a nested loop (for a modal window): a captured exception
+  /// ends it as it ends the message loop. Returns the loop's exit code.
+  int runNested(QEventLoop &loop);
 
   /// Keeps the exception (the first one while one is pending) and ends every
   /// running loop.
@@ -31,6 +44,8 @@ public:
 private:
   ICurrentApplication();
   std::exception_ptr m_pending;
+  std::vector<QEventLoop *> m_runLoops;
+  std::vector<QEventLoop *> m_nestedLoops;
 };
 
 class IApplication {

@@ -1,17 +1,255 @@
 #include "iframewindow.h"
 
-#include "iresourcelibrary.h"
+#include "iapplication.h"
+#include "iexception.h"
+#include "ihelpwindow.h"
 #include "resourcetables.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMetaObject>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+struct IFrameWindow::Modal {
+  QEventLoop loop;
+  unsigned long result = 0;
+};
+
+/// What the frame's widget tells its object.
+struct FrameWidgetAccess {
+  static void closed(IFrameWindow *frame) {
+    if (frame && frame->m_modal)
+      frame->m_modal->loop.exit(0);
+  }
+};
+
+namespace {
+
+// The frames that have an entry in the window list and have not been closed.
+std::vector<QWidget *> &listedFrames() {
+  static std::vector<QWidget *> frames;
+  return frames;
+}
+
+void forgetListedFrame(QWidget *frame) {
+  auto &frames = listedFrames();
+  frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end());
+}
+
+/// The frame window's widget.
+class FrameWidget : public QFrame {
+public:
+  FrameWidget(QWidget *parent, Qt::WindowFlags flags, IFrameWindow *frame, bool listed)
+      : QFrame(parent, flags), m_frame(frame) {
+    if (listed)
+      listedFrames().push_back(this);
+  }
+  ~FrameWidget() override {
+    forgetListedFrame(this);
+    FrameWidgetAccess::closed(m_frame);
+  }
+
+  /// The object is going; its window may outlive it for a moment.
+  void forgetFrame() { m_frame = nullptr; }
+
+  /// A whole-window size waiting for the window manager's decorations to be
+  /// known (they are only after the window has been shown).
+  void setPendingWholeSize(const QSize &size) { m_pendingWholeSize = size; }
+
+protected:
+  void closeEvent(QCloseEvent *event) override {
+    event->accept();
+    FrameWidgetAccess::closed(m_frame);
+    auto &frames = listedFrames();
+    if (std::find(frames.begin(), frames.end(), this) != frames.end()) {
+      forgetListedFrame(this);
+      if (frames.empty())
+        ICurrentApplication::current().exit();
+    }
+  }
+
+  bool event(QEvent *event) override {
+    const bool result = QFrame::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+      applyPendingWholeSize();
+      break;
+    default:
+      break;
+    }
+    return result;
+  }
+
+private:
+  void applyPendingWholeSize() {
+    if (!m_pendingWholeSize.isValid() || !isVisible())
+      return;
+    const QSize decorations = frameGeometry().size() - size();
+    if (decorations.isEmpty())
+      return;
+    const QSize wanted = m_pendingWholeSize;
+    m_pendingWholeSize = QSize();
+    resize(wanted - decorations);
+  }
+
+  IFrameWindow *m_frame;
+  QSize m_pendingWholeSize;
+};
+
+/// The window system's keys of frames, seen before the control with the
+/// focus gets them: the accelerator table, Alt+F4 and F1.
+class FrameKeys : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+      return false;
+    auto *frame = dynamic_cast<IFrameWindow *>(IWindow::windowFor(widget->window()));
+    if (!frame)
+      return false;
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    const Action action = actionFor(*frame, key);
+    if (action.kind == Action::none)
+      return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // The frame takes the key: no shortcut of a control or of the menu
+      // bar acts on it, and the key press comes here next.
+      event->accept();
+      return true;
+    }
+    switch (action.kind) {
+    case Action::command:
+      dispatchGuarded([&] {
+        ICommandEvent command(frame, action.commandId);
+        frame->dispatch(command);
+      });
+      break;
+    case Action::close:
+      frame->close();
+      break;
+    case Action::help:
+      dispatchGuarded([&] {
+        if (IHelpWindow *help = IHelpWindow::helpWindowFor(frame))
+          help->showContextHelp(widget);
+      });
+      break;
+    case Action::none:
+      break;
+    }
+    return true;
+  }
+
+private:
+  struct Action {
+    enum Kind { none, command, close, help } kind = none;
+    unsigned long commandId = 0;
+  };
+
+  static Action actionFor(const IFrameWindow &frame, const QKeyEvent &key) {
+    const Qt::KeyboardModifiers held =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                           Qt::MetaModifier);
+    unsigned modifiers = 0;
+    if (held & Qt::ShiftModifier)
+      modifiers |= resources::AcceleratorEntry::shift;
+    if (held & Qt::ControlModifier)
+      modifiers |= resources::AcceleratorEntry::ctrl;
+    if (held & Qt::AltModifier)
+      modifiers |= resources::AcceleratorEntry::alt;
+    if (held & Qt::MetaModifier)
+      modifiers |= 0x100; // matches no entry
+    if (frame.acceleratorHandle().isValid()) {
+      for (const auto &entry : resources::acceleratorTable(frame.acceleratorHandle().tableId())) {
+        if (entry.modifiers == modifiers && matches(entry, key))
+          return {Action::command, entry.command};
+      }
+    }
+    if (key.key() == Qt::Key_F4 && modifiers == resources::AcceleratorEntry::alt &&
+        (frame.style() & IFrameWindow::systemMenu))
+      return {Action::close};
+    if (key.key() == Qt::Key_F1 && modifiers == 0 && IHelpWindow::helpWindowFor(&frame))
+      return {Action::help};
+    return {};
+  }
+
+  static bool matches(const resources::AcceleratorEntry &entry, const QKeyEvent &key) {
+    using E = resources::AcceleratorEntry;
+    if (entry.kind == E::virtualKey) {
+      switch (entry.key) {
+      case E::deleteKey: return key.key() == Qt::Key_Delete;
+      case E::insertKey: return key.key() == Qt::Key_Insert;
+      default: return false;
+      }
+    }
+    // A character entry matches the character typed. With Alt held some
+    // window systems send no text; then the letter key stands for its
+    // lower-case character (Shift is part of the modifiers compared).
+    const QChar character(static_cast<char16_t>(entry.key));
+    if (!key.text().isEmpty())
+      return key.text() == QString(character);
+    return character.isLetter() ? key.key() == character.toUpper().unicode()
+                                : key.key() == character.unicode();
+  }
+};
+
+void installFrameKeys() {
+  static FrameKeys *keys = [] {
+    auto *filter = new FrameKeys(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+    return filter;
+  }();
+  (void)keys;
+}
+
+IFrameWindow::Style styleOfTemplate(unsigned flags) {
+  using F = resources::DialogTemplate::FrameFlag;
+  IFrameWindow::Style style = 0;
+  const std::pair<unsigned, IFrameWindow::StyleFlag> pairs[] = {
+      {F::titleBar, IFrameWindow::titleBar},
+      {F::systemMenu, IFrameWindow::systemMenu},
+      {F::minimizeButton, IFrameWindow::minimizeButton},
+      {F::maximizeButton, IFrameWindow::maximizeButton},
+      {F::sizingBorder, IFrameWindow::sizingBorder},
+      {F::windowList, IFrameWindow::windowList},
+      {F::border, IFrameWindow::border},
+      {F::dialogBorder, IFrameWindow::dialogBorder},
+  };
+  for (const auto &[from, to] : pairs)
+    if (flags & from)
+      style |= to;
+  return style;
+}
+
+} // namespace
 
 IFrameWindow::IFrameWindow() = default;
 
 IFrameWindow::IFrameWindow(unsigned long id, const Style &style, IWindow *parent,
                            IWindow *owner) {
+  if (style & dialogResource) {
+    loadDialogTemplate(id, parent, owner);
+    return;
+  }
   initializeFrame(id, style, parent, owner);
   if (const char *title = resources::stringEntry(id))
     widget()->setWindowTitle(QString::fromUtf8(title));
@@ -19,12 +257,15 @@ IFrameWindow::IFrameWindow(unsigned long id, const Style &style, IWindow *parent
     widget()->setWindowIcon(QIcon(IResourceLibrary().loadIcon(id).pixmap()));
 }
 
-IFrameWindow::~IFrameWindow() = default;
+IFrameWindow::~IFrameWindow() {
+  if (auto *frame = static_cast<FrameWidget *>(widget()))
+    frame->forgetFrame();
+}
 
 void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow *parent,
                                    IWindow *owner) {
-  auto *frame = new QWidget(widgetForParent(parent), Qt::Window);
-  frame->setAttribute(Qt::WA_DeleteOnClose);
+  ICurrentApplication::current();
+  installFrameKeys();
   Qt::WindowFlags flags = Qt::Window;
   if (style & titleBar)
     flags |= Qt::WindowTitleHint;
@@ -38,12 +279,64 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
     flags |= Qt::FramelessWindowHint;
   if (!(style & windowList))
     flags |= Qt::Tool;
-  frame->setWindowFlags(flags);
+  auto *frame = new FrameWidget(widgetForParent(parent), flags, this, style & windowList);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  if (!(style & titleBar)) {
+    // Without the window manager's decorations the frame draws its border.
+    if (style & dialogBorder) {
+      frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      frame->setLineWidth(2);
+    } else if (style & border) {
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+    }
+  }
   m_layout = new QVBoxLayout(frame);
   m_layout->setContentsMargins(0, 0, 0, 0);
   m_layout->setSpacing(0);
   m_style = style;
   initialize(frame, id, parent, owner);
+}
+
+void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner) {
+  const resources::DialogTemplate *dialog = resources::dialogTemplate(id);
+  if (!dialog)
+    throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
+                     IString(" wurde nicht gefunden."));
+  initializeFrame(id, styleOfTemplate(dialog->frameFlags), parent, owner);
+  QWidget *frame = widget();
+  frame->setWindowTitle(QString::fromUtf8(dialog->text));
+
+  // Dialog units: a quarter of the dialog font's average character width
+  // across, an eighth of its height up; y counts from the bottom.
+  const QFontMetrics metrics(frame->font());
+  const double unitX = metrics.averageCharWidth() / 4.0;
+  const double unitY = metrics.height() / 8.0;
+  const auto pixelsX = [&](int units) { return static_cast<int>(std::lround(units * unitX)); };
+  const auto pixelsY = [&](int units) { return static_cast<int>(std::lround(units * unitY)); };
+  const resources::DialogRect &rect = dialog->rect;
+  const int parentHeight = (parent && parent != desktopWindow()) ? parent->size().height
+                                                                  : desktopWindow()->size().height;
+  frame->resize(pixelsX(rect.cx), pixelsY(rect.cy));
+  frame->move(pixelsX(rect.x), parentHeight - pixelsY(rect.y + rect.cy));
+
+  for (const resources::DialogItem &item : dialog->items) {
+    auto *control = new QLabel(frame);
+    control->setObjectName(QString::number(item.id));
+    switch (item.kind) {
+    case resources::DialogItem::staticText:
+      control->setText(QString::fromUtf8(item.text ? item.text : ""));
+      break;
+    case resources::DialogItem::picture:
+      control->setPixmap(IResourceLibrary().loadBitmap(item.bitmap).pixmap());
+      break;
+    }
+    control->setGeometry(pixelsX(item.rect.x), pixelsY(rect.cy - item.rect.y - item.rect.cy),
+                         pixelsX(item.rect.cx), pixelsY(item.rect.cy));
+    control->setVisible(item.visible);
+  }
+  if (dialog->visible)
+    frame->show();
 }
 
 IFrameWindow &IFrameWindow::setClient(IWindow *client) {
@@ -56,9 +349,36 @@ IFrameWindow &IFrameWindow::setClient(IWindow *client) {
     if (client->widget()->parentWidget() != widget())
       client->widget()->setParent(widget());
     m_layout->insertWidget(0, client->widget(), 1);
+    client->widget()->raise(); // in front of the controls of a dialog template
     client->widget()->show();
   }
   return *this;
+}
+
+IFrameWindow &IFrameWindow::addExtension(IFrameExtension *extension) {
+  m_extensions.emplace_back(extension);
+  QWidget *frame = widget();
+  QWidget *control = extension->control() ? extension->control()->widget() : nullptr;
+  if (!frame || !control)
+    return *this;
+  if (control->parentWidget() != frame)
+    control->setParent(frame);
+  if (extension->separatorType() == IFrameExtension::thinLine) {
+    auto *line = new QFrame(frame);
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(1);
+    line->setFixedHeight(extension->separatorWidth());
+    m_layout->addWidget(line);
+  }
+  control->setFixedHeight(static_cast<int>(extension->size()));
+  m_layout->addWidget(control);
+  control->show();
+  return *this;
+}
+
+void IFrameWindow::setMenuBarWidget(QWidget *menuBar) {
+  if (m_layout)
+    m_layout->setMenuBar(menuBar);
 }
 
 IFrameWindow &IFrameWindow::close() {
@@ -68,13 +388,17 @@ IFrameWindow &IFrameWindow::close() {
 }
 
 IWindow &IFrameWindow::sizeTo(const ISize &size) {
-  QWidget *frame = widget();
+  auto *frame = static_cast<FrameWidget *>(widget());
   if (!frame)
     return *this;
   // The window manager's decorations, where there are any, are part of the
-  // size.
+  // size. They are known only once the window is on screen; until then the
+  // size is applied again when they are.
   const QSize decorations = frame->frameGeometry().size() - frame->size();
   frame->resize(size.width - decorations.width(), size.height - decorations.height());
+  frame->setPendingWholeSize((m_style & titleBar) && decorations.isEmpty()
+                                 ? QSize(size.width, size.height)
+                                 : QSize());
   return *this;
 }
 
@@ -83,4 +407,92 @@ ISize IFrameWindow::size() const {
     return {};
   const QSize whole = widget()->frameGeometry().size();
   return {whole.width(), whole.height()};
+}
+
+IFrameWindow &IFrameWindow::setBackgroundColor(const IColor &color) {
+  if (QWidget *frame = widget()) {
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor(color.redMix(), color.greenMix(), color.blueMix()));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+  }
+  return *this;
+}
+
+IFrameWindow &IFrameWindow::refresh() {
+  QWidget *frame = widget();
+  if (!frame || !frame->isVisible())
+    return *this;
+  // Wait (not for ever) until the window system shows the window, then draw
+  // it and hand the picture over.
+  QElapsedTimer waited;
+  waited.start();
+  while (frame->windowHandle() && !frame->windowHandle()->isExposed() && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  frame->repaint();
+  QGuiApplication::sync();
+  return *this;
+}
+
+unsigned long IFrameWindow::showModally() {
+  QWidget *frame = widget();
+  if (!frame)
+    return 0;
+  Modal modal;
+  Modal *outer = m_modal;
+  m_modal = &modal;
+  frame->setWindowModality(Qt::ApplicationModal);
+  frame->show();
+  ICurrentApplication::current().runNested(modal.loop);
+  m_modal = outer;
+  if (QWidget *still = widget()) {
+    still->hide();
+    still->setWindowModality(Qt::NonModal);
+  }
+  ICurrentApplication::current().rethrowPendingException();
+  return modal.result;
+}
+
+IFrameWindow &IFrameWindow::dismiss(unsigned long result) {
+  if (m_modal) {
+    m_modal->result = result;
+    m_modal->loop.exit(0);
+  }
+  hide();
+  return *this;
+}
+
+IFrameWindow &IFrameWindow::setAcceleratorHandle(const IAccelTblHandle &handle) {
+  m_accelerators = handle;
+  return *this;
+}
+
+bool IFrameWindow::defaultProcessing(IEvent &event) {
+  if (event.kind() != IEvent::systemCommand)
+    return false;
+  const auto &command = static_cast<const ICommandEvent &>(event);
+  switch (command.commandId()) {
+  case closeCommand:
+    close();
+    return true;
+  case keysHelpCommand:
+  case helpIndexCommand:
+  case extendedHelpCommand:
+    if (IHelpWindow *help = IHelpWindow::helpWindowFor(this))
+      return help->handleHelpCommand(command.commandId());
+    return false;
+  default:
+    return false;
+  }
+}
+
+IAcceleratorTable::IAcceleratorTable(unsigned long tableId, IFrameWindow *frame)
+    : m_frame(frame), m_handle(IResourceLibrary().loadAccelTable(tableId)),
+      m_previous(frame->acceleratorHandle()) {
+  m_frame->setAcceleratorHandle(m_handle);
+}
+
+IAcceleratorTable::~IAcceleratorTable() {
+  if (m_frame->isValid())
+    m_frame->setAcceleratorHandle(m_previous);
 }

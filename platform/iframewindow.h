@@ -1,12 +1,50 @@
 #pragma once
 // IFrameWindow: a top-level window with a client area. Created hidden; the
-// client set with setClient() fills the client area. Closing posts the
-// window system's close request, which the message loop handles later; the
-// window is then destroyed, while the object lives on.
+// client set with setClient() fills the client area, between the menu bar
+// and the frame extensions. Closing posts the window system's close request,
+// which the message loop handles later; the window is then destroyed, while
+// the object lives on. When the last frame with an entry in the window list
+// has been closed, the application's message loop ends.
+//
+// The keys of the window system work in every frame, before the control
+// with the focus sees them: the frame's accelerator table turns its keys into
+// commands for the frame, Alt+F4 closes a frame that has a system menu, and
+// F1 asks the frame's help window for the help of the focus window.
 
+#include "iresourcelibrary.h"
 #include "iwindow.h"
 
+#include <memory>
+#include <vector>
+
 class QVBoxLayout;
+class IFrameWindow;
+class IMenuBar;
+
+/// A window added along an edge of a frame's client area, with a fixed size
+/// in pixels and a separator line between it and the client.
+class IFrameExtension {
+public:
+  enum Location { belowClient };
+  enum SeparatorType { none, thinLine };
+
+  IFrameExtension(IWindow *control, Location location, unsigned long size,
+                  SeparatorType separator = thinLine)
+      : m_control(control), m_location(location), m_size(size), m_separator(separator) {}
+
+  IWindow *control() const { return m_control; }
+  Location location() const { return m_location; }
+  unsigned long size() const { return m_size; }
+  SeparatorType separatorType() const { return m_separator; }
+  /// The width of the separator line in pixels.
+  int separatorWidth() const { return m_separator == thinLine ? 1 : 0; }
+
+private:
+  IWindow *m_control;
+  Location m_location;
+  unsigned long m_size;
+  SeparatorType m_separator;
+};
 
 class IFrameWindow : public IWindow {
 public:
@@ -20,6 +58,9 @@ public:
     icon = 1u << 6,
     border = 1u << 7,
     dialogBorder = 1u << 8,
+    /// The frame comes from the dialog template with the frame's id: its
+    /// style, text, size and controls are the template's.
+    dialogResource = 1u << 9,
   };
   using Style = unsigned;
   /// Title bar, system menu, minimize and maximize buttons, sizing border and
@@ -28,14 +69,26 @@ public:
     return titleBar | systemMenu | minimizeButton | maximizeButton | sizingBorder | windowList;
   }
 
+  /// System command ids that frames understand.
+  enum SystemCommand : unsigned long {
+    closeCommand = 32772,
+    keysHelpCommand = 32786,
+    helpIndexCommand = 32787,
+    extendedHelpCommand = 32788,
+  };
+
   /// A frame from a resource id: its title is the string-table entry with
   /// that id; with the icon style its icon is the icon resource with that id.
+  /// With dialogResource it is loaded from the dialog template with that id.
   explicit IFrameWindow(unsigned long id, const Style &style = defaultStyle(),
                         IWindow *parent = nullptr, IWindow *owner = nullptr);
   ~IFrameWindow() override;
 
   IFrameWindow &setClient(IWindow *client);
   IWindow *client() const { return m_client; }
+
+  /// Adds a window along the client area; the frame keeps the extension.
+  IFrameWindow &addExtension(IFrameExtension *extension);
 
   /// Posts the close request; the loop closes and destroys the window later.
   IFrameWindow &close();
@@ -44,16 +97,63 @@ public:
   IWindow &sizeTo(const ISize &size) override;
   ISize size() const override;
 
+  /// The background of the frame itself; its children keep their own
+  /// colours.
+  IFrameWindow &setBackgroundColor(const IColor &color);
+
+  /// Draws the window at once and waits until it is on screen (for a window
+  /// that must be seen before any message loop runs).
+  IFrameWindow &refresh();
+
+  /// Shows the frame application-modal and runs a nested message loop until
+  /// dismiss() is called or the frame is closed; returns the dismiss result
+  /// (0 when closed).
+  unsigned long showModally();
+  IFrameWindow &dismiss(unsigned long result);
+
+  IFrameWindow &setAcceleratorHandle(const IAccelTblHandle &handle);
+  IAccelTblHandle acceleratorHandle() const { return m_accelerators; }
+
   Style style() const { return m_style; }
 
 protected:
-  /// For frames built from other resources (dialog templates).
+  /// A system command that no handler took: the help commands go to the
+  /// frame's help window, the close command closes the frame.
+  bool defaultProcessing(IEvent &event) override;
+
+  /// For frames built from other resources.
   IFrameWindow();
   void initializeFrame(unsigned long id, const Style &style, IWindow *parent, IWindow *owner);
   QVBoxLayout *frameLayout() const { return m_layout; }
 
 private:
+  friend class IMenuBar;
+  friend struct FrameWidgetAccess;
+  void loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner);
+  void setMenuBarWidget(QWidget *menuBar);
+
   IWindow *m_client = nullptr;
   QVBoxLayout *m_layout = nullptr;
   Style m_style = 0;
+  IAccelTblHandle m_accelerators;
+  std::vector<std::unique_ptr<IFrameExtension>> m_extensions;
+  struct Modal;
+  Modal *m_modal = nullptr;
+};
+
+/// Holds an accelerator table of the program's resources installed on a
+/// frame; when the holder goes, the frame gets back the table it had before.
+class IAcceleratorTable {
+public:
+  IAcceleratorTable(unsigned long tableId, IFrameWindow *frame);
+  ~IAcceleratorTable();
+  IAcceleratorTable(const IAcceleratorTable &) = delete;
+  IAcceleratorTable &operator=(const IAcceleratorTable &) = delete;
+
+  IAccelTblHandle handle() const { return m_handle; }
+
+private:
+  IFrameWindow *m_frame;
+  IAccelTblHandle m_handle;
+  IAccelTblHandle m_previous;
 };

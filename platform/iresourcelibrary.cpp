@@ -41,3 +41,10 @@ IBitmapHandle IResourceLibrary::loadBitmap(unsigned long id, const ISize &size,
 IBitmapHandle IResourceLibrary::loadIcon(unsigned long id) const {
   return loadPicture(resources::iconPath(id), "Icon", id);
 }
+
+IAccelTblHandle IResourceLibrary::loadAccelTable(unsigned long id) const {
+  if (!resources::hasAcceleratorTable(id))
+    throw IException(IString("Die Tastenkürzeltabelle ") + IString(static_cast<int>(id)) +
+                     IString(" wurde nicht gefunden."));
+  return IAccelTblHandle(id);
+}

@@ -1,6 +1,7 @@
 #pragma once
-// IResourceLibrary: the program's own resources (strings, bitmaps, icons),
-// found by id. A resource that does not exist raises an IException.
+// IResourceLibrary: the program's own resources (strings, bitmaps, icons,
+// accelerator tables), found by id. A resource that does not exist raises an
+// IException.
 
 #include "igeometry.h"
 #include "istring.h"
@@ -20,6 +21,19 @@ private:
   QPixmap m_pixmap;
 };
 
+/// A loaded accelerator table; an empty handle is no table.
+class IAccelTblHandle {
+public:
+  IAccelTblHandle() = default;
+  explicit IAccelTblHandle(unsigned long tableId) : m_id(tableId) {}
+  bool isValid() const { return m_id != 0; }
+  unsigned long tableId() const { return m_id; }
+  friend bool operator==(const IAccelTblHandle &, const IAccelTblHandle &) = default;
+
+private:
+  unsigned long m_id = 0;
+};
+
 class IResourceLibrary {
 public:
   IResourceLibrary() = default;
@@ -31,4 +45,6 @@ public:
   IBitmapHandle loadBitmap(unsigned long id, const ISize &size, bool scale = true) const;
   /// The icon as a picture.
   IBitmapHandle loadIcon(unsigned long id) const;
+  /// The accelerator table.
+  IAccelTblHandle loadAccelTable(unsigned long id) const;
 };
