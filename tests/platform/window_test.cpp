@@ -129,7 +129,11 @@ TEST(IFrameWindow, TitleComesFromTheStringTableAndCloseIsHandledByTheLoop) {
   frame.setClient(&client);
   frame.sizeTo({300, 200});
   frame.show();
-  EXPECT_EQ(client.size(), (ISize{300, 200}));
+  QApplication::processEvents();
+  // The size is the whole window's, the window manager's decorations
+  // included; the client fills what is inside.
+  EXPECT_EQ(frame.size(), (ISize{300, 200}));
+  EXPECT_EQ(client.widget()->size(), frame.widget()->size());
 
   frame.close();
   EXPECT_TRUE(frame.isValid()); // only posted
