@@ -1,0 +1,153 @@
+// The help window: its libraries, and which panel each kind of help shows.
+
+#include "fixturefiles.h"
+#include "iexception.h"
+#include "iframewindow.h"
+#include "ihelphandler.h"
+#include "ihelpwindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class WidgetWindow : public IWindow {
+public:
+  WidgetWindow(unsigned long id, IWindow *parent) {
+    initialize(new QWidget(widgetForParent(parent)), id, parent, parent);
+    widget()->setFocusPolicy(Qt::StrongFocus);
+  }
+};
+
+class KeysHelp : public IHelpHandler {
+protected:
+  bool answerKeysHelpQuery(IEvent &event) override {
+    event.setResult(200);
+    return true;
+  }
+};
+
+const char *const library = "# Hilfe zum Test\n"
+                            ".panel 100 Hauptfenster\n"
+                            "Erste Zeile\n"
+                            "zweite Zeile.\n"
+                            "\n"
+                            "- Punkt eins\n"
+                            "- Punkt zwei\n"
+                            ".panel 110 Einheitendatei\n"
+                            "Text\n"
+                            ".panel 120 Umrechnung\n"
+                            "Text\n"
+                            ".panel 200 Tasten\n"
+                            "Text\n";
+
+// The frame 4096 with a panel 4098 holding a control, and a help window
+// with a library from the current folder.
+class Help : public testing::Test {
+protected:
+  Help() {
+    writeBytes(dir.path() / "hilfe.hlp", library);
+    frame.show();
+    help->addLibraries("hilfe.hlp");
+    help->setTitle("Metrona - Hilfe");
+  }
+
+  TemporaryCurrentDir dir;
+  IFrameWindow frame{4096};
+  WidgetWindow panel{4098, &frame};
+  WidgetWindow control{8241, &panel};
+  WidgetWindow statusLine{4352, &frame};
+  IHelpWindow *help = new IHelpWindow(4608, &frame);
+};
+
+} // namespace
+
+TEST(IHelpWindowLibrary, PanelsHaveTitlesParagraphsAndLists) {
+  const IHelpWindow::Library parsed = IHelpWindow::parseLibrary(library);
+  ASSERT_EQ(parsed.size(), 4u);
+  const IHelpWindow::Panel &panel = parsed.at(100);
+  EXPECT_EQ(panel.title, IString("Hauptfenster"));
+  ASSERT_EQ(panel.blocks.size(), 2u);
+  EXPECT_FALSE(panel.blocks[0].isList);
+  EXPECT_EQ(panel.blocks[0].lines, (std::vector<IString>{"Erste Zeile", "zweite Zeile."}));
+  EXPECT_TRUE(panel.blocks[1].isList);
+  EXPECT_EQ(panel.blocks[1].lines, (std::vector<IString>{"Punkt eins", "Punkt zwei"}));
+}
+
+TEST(IHelpWindowLibrary, TextThatIsNoLibraryIsRefused) {
+  const std::string cases[] = {
+      "",                                     // no panel
+      "# nur ein Kommentar\n",                // no panel
+      "Text vorher\n.panel 100 Titel\n",      // text before the first panel
+      ".panel Titel\n",                       // no number
+      ".panel 100\n",                         // no title
+      ".panel 0 Titel\n",                     // no panel has number 0
+      ".panel 100 A\n.panel 100 B\n",         // a number twice
+      ".seite 100 Titel\n",                   // unknown line
+      ".panel 100 \xC3\n",                    // not UTF-8
+  };
+  for (const std::string &text : cases)
+    EXPECT_THROW(IHelpWindow::parseLibrary(QByteArray::fromStdString(text)), IException)
+        << text;
+}
+
+TEST_F(Help, LibrariesAreFoundByTheirNameOnly) {
+  writeBytes(dir.path() / "kaputt.hlp", "kein Hilfetext\n");
+  EXPECT_THROW(help->addLibraries("fehlt.hlp"), IException);
+  EXPECT_THROW(help->addLibraries("kaputt.hlp"), IException);
+  EXPECT_THROW(help->addLibraries((dir.path() / "hilfe.hlp").string().c_str()), IException);
+  EXPECT_THROW(help->addLibraries("./hilfe.hlp"), IException);
+  // the library loaded before is still there
+  help->show(110);
+  EXPECT_EQ(help->shownPanel(), 110u);
+  EXPECT_TRUE(help->isShowing());
+}
+
+TEST_F(Help, F1ShowsThePanelOfTheFocusWindowOrOfItsNearestListedParent) {
+  struct Case {
+    IWindow *focus;
+    unsigned long panel;
+  };
+  const Case cases[] = {{&control, 120}, {&panel, 120}, {&statusLine, 100}};
+  for (const Case &c : cases) {
+    c.focus->widget()->setFocus();
+    QTest::keyClick(c.focus->widget(), Qt::Key_F1);
+    EXPECT_EQ(help->shownPanel(), c.panel) << c.focus->id();
+  }
+  EXPECT_EQ(help->title(), IString("Metrona - Hilfe"));
+}
+
+TEST_F(Help, HelpCommandsShowExtendedHelpKeysHelpAndTheIndex) {
+  ICommandEvent extended(&frame, IFrameWindow::extendedHelpCommand, true);
+  EXPECT_TRUE(frame.dispatch(extended));
+  EXPECT_EQ(help->shownPanel(), 100u);
+
+  ICommandEvent index(&frame, IFrameWindow::helpIndexCommand, true);
+  frame.dispatch(index);
+  EXPECT_TRUE(help->isIndexShown());
+  EXPECT_TRUE(help->shownText().toQString().contains("Einheitendatei"));
+
+  // Keys help needs a handler that names the panel.
+  ICommandEvent keys(&frame, IFrameWindow::keysHelpCommand, true);
+  frame.dispatch(keys);
+  EXPECT_TRUE(help->isIndexShown());
+  KeysHelp handler;
+  handler.handleEventsFor(&frame);
+  frame.dispatch(keys);
+  EXPECT_EQ(help->shownPanel(), 200u);
+  EXPECT_TRUE(help->shownText().toQString().startsWith("Tasten"));
+}
+
+TEST_F(Help, WithoutALibraryNothingIsShown) {
+  IFrameWindow other(4096);
+  auto *empty = new IHelpWindow(4608, &other);
+  ICommandEvent extended(&other, IFrameWindow::extendedHelpCommand, true);
+  other.dispatch(extended);
+  empty->showIndex();
+  EXPECT_FALSE(empty->isShowing());
+  EXPECT_THROW(IHelpWindow(4711, &other), IException);
+}

@@ -1,0 +1,135 @@
+// Nested loops: message boxes and modal frames run loops of their own, in
+// which queued requests and commands are processed, and which an exception
+// of a handler ends.
+
+#include "iapplication.h"
+#include "iexception.h"
+#include "iframewindow.h"
+#include "ihandler.h"
+#include "imessagebox.h"
+#include "iwindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CommandLog : public ICommandHandler {
+public:
+  explicit CommandLog(std::function<void(unsigned long)> action = {})
+      : m_action(std::move(action)) {}
+  std::vector<unsigned long> commands;
+
+protected:
+  bool handleCommand(ICommandEvent &event) override {
+    commands.push_back(event.commandId());
+    if (m_action)
+      m_action(event.commandId());
+    return true;
+  }
+
+private:
+  std::function<void(unsigned long)> m_action;
+};
+
+void postCommand(IWindow *window, unsigned long id) {
+  QTimer::singleShot(0, [window, id] {
+    dispatchGuarded([&] {
+      ICommandEvent event(window, id);
+      window->dispatch(event);
+    });
+  });
+}
+
+/// Presses the button of the window system's box once it is on screen.
+void answerBoxLater(std::vector<std::string> &log) {
+  QTimer::singleShot(10, [&log] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      log.push_back("box: " + box->text().toStdString());
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+}
+
+} // namespace
+
+TEST(NestedLoops, AMessageBoxProcessesQueuedClosesAndCommandsOfOtherWindows) {
+  IFrameWindow logo(4224, IFrameWindow::dialogResource, IWindow::desktopWindow());
+  IFrameWindow frame(4096);
+  logo.show();
+  frame.show();
+  CommandLog log;
+  log.handleEventsFor(&frame);
+  logo.close();
+  postCommand(&frame, 5457);
+  std::vector<std::string> boxes;
+  answerBoxLater(boxes);
+
+  IMessageBox box(IWindow::desktopWindow());
+  box.setTitle("Warnung");
+  box.show("im Kasten", {IMessageBox::okButton, IMessageBox::warningIcon, true});
+
+  EXPECT_EQ(boxes, std::vector<std::string>{"box: im Kasten"});
+  EXPECT_FALSE(logo.isVisible());
+  EXPECT_TRUE(frame.isVisible()); // the logo was not the last frame: no loop ended
+  EXPECT_EQ(log.commands, std::vector<unsigned long>{5457});
+}
+
+TEST(NestedLoops, AnExceptionOfAHandlerEndsTheBoxAndLeavesItsShowOperation) {
+  IFrameWindow frame(4096);
+  CommandLog log([](unsigned long) { throw IException("im Kasten geworfen"); });
+  log.handleEventsFor(&frame);
+  postCommand(&frame, 1);
+  try {
+    IMessageBox(IWindow::desktopWindow()).show("Kasten", {});
+    FAIL() << "show returned normally";
+  } catch (const IException &exception) {
+    EXPECT_EQ(exception.text(), IString("im Kasten geworfen"));
+  }
+  // A box shown afterwards runs its loop as usual (until it is answered).
+  std::vector<std::string> boxes;
+  answerBoxLater(boxes);
+  IMessageBox(IWindow::desktopWindow()).show("danach", {});
+  EXPECT_EQ(boxes, std::vector<std::string>{"box: danach"});
+}
+
+TEST(NestedLoops, AModalFrameRunsUntilDismissedAndProcessesTheOwnersCommands) {
+  IFrameWindow frame(4096);
+  IFrameWindow dialog(4096, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
+  CommandLog log([&](unsigned long id) {
+    if (id == 2)
+      dialog.dismiss(7);
+  });
+  log.handleEventsFor(&frame);
+  postCommand(&frame, 1);
+  QTimer::singleShot(5, [&] { postCommand(&frame, 2); });
+  EXPECT_EQ(dialog.showModally(), 7u);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(log.commands, (std::vector<unsigned long>{1, 2}));
+}
+
+TEST(NestedLoops, AnExceptionInAModalFrameEndsItsLoopAndTheApplicationsLoop) {
+  IFrameWindow frame(4096);
+  frame.show();
+  IFrameWindow dialog(4096, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
+  CommandLog handler([&](unsigned long id) {
+    if (id == 1)
+      dialog.showModally();
+    else
+      throw std::runtime_error("im Dialog");
+  });
+  handler.handleEventsFor(&frame);
+  postCommand(&frame, 1);
+  QTimer::singleShot(5, [&] { postCommand(&frame, 2); });
+  EXPECT_THROW(IApplication::current().run(), std::runtime_error);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(IApplication::current().hasPendingException());
+}
