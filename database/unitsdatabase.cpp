@@ -55,6 +55,8 @@ bool readFactorAndOffset(const IString &line, std::size_t comma, double &factor,
 
 IString readLine(std::istream &stream, char delimiter) {
   thread_local std::string bytes;
+  // getline leaves the buffer alone when the stream has failed already.
+  bytes.clear();
   std::getline(stream, bytes, delimiter);
   if (stream.eof() || stream.fail()) {
     // The input ended inside this line (or before it): the read after the
