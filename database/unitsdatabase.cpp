@@ -191,7 +191,7 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
   // instead of being compared with every slot. Empty slots get no result, so
   // they need no coefficients.
   std::map<IString, std::vector<std::int32_t>> slotsByName;
-  if (m_unitFactors && m_unitOffsets) {
+  if (m_unitFactors && m_unitOffsets && targetNames) {
     for (std::int32_t i = 0; i < m_unitCount; ++i)
       if (!targetNames[i].isEmpty())
         slotsByName[targetNames[i]].push_back(i);

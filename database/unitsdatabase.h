@@ -35,6 +35,9 @@ public:
   void showReadError();
 
   void readCoefficients(IString category, IString sourceName, IString *targetNames);
+  /// targetNames has unitCount() slots (read unitCount for the category
+  /// first); an empty slot gets no result. A target whose name has no line
+  /// in the block gets NaN. Replaces the previous results array.
   void convert(IString category, IString sourceName, IString *targetNames, double value);
 
   /// The converted values of the last conversion, one per target slot; null
