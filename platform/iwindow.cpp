@@ -46,6 +46,12 @@ void IWindow::initialize(QWidget *widget, unsigned long id, IWindow *parent, IWi
       QObject::connect(widget, &QObject::destroyed, [this] { widgetDestroyed(); });
 }
 
+QWidget *IWindow::widgetForParent(IWindow *parent) {
+  if (!parent || parent == desktopWindow())
+    return nullptr;
+  return parent->widget();
+}
+
 void IWindow::widgetDestroyed() {
   windowMap().remove(m_widget);
   m_widget = nullptr;

@@ -64,6 +64,8 @@ protected:
   /// Takes widget as this object's window. A parent of null or the desktop
   /// makes a top-level window.
   void initialize(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner);
+  /// The widget in which a child of parent is drawn; null for the desktop.
+  static QWidget *widgetForParent(IWindow *parent);
 
   /// What the window does with an event that no handler took; false means
   /// not handled.
