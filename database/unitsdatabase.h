@@ -16,7 +16,9 @@
 /// line). Bytes are decoded from code page 850, one character each. A CR just
 /// before an LF delimiter belongs to the line end; one 0x1A as the very last
 /// byte of the input is not text. At the end of the input the result is the
-/// empty text, and the stream reports failure.
+/// empty text, and the stream reports failure (also right after a last line
+/// that has no line end: only the failure state tells an empty line from the
+/// end of the input). Lines have no length limit.
 IString readLine(std::istream &stream, char delimiter);
 
 class UnitsDatabase {
@@ -33,6 +35,9 @@ public:
   void showReadError();
 
   void readCoefficients(IString category, IString sourceName, IString *targetNames);
+  /// targetNames has unitCount() slots (read unitCount for the category
+  /// first); an empty slot gets no result. A target whose name has no line
+  /// in the block gets NaN. Replaces the previous results array.
   void convert(IString category, IString sourceName, IString *targetNames, double value);
 
   /// The converted values of the last conversion, one per target slot; null
@@ -47,6 +52,13 @@ public:
   double sourceOffset() const { return m_sourceOffset; }
 
 private:
+  class OpenFile; // opens m_stream for one operation, closes it at the end
+  /// Reads lines until one is "<category>" or the input is exhausted.
+  void findHeader(const IString &category);
+  /// The count that a count line gives; the read-error box and 0 when the
+  /// line is not a usable count.
+  std::int32_t checkCount(const IString &line);
+
   const char *m_fileName;
   std::ifstream m_stream;
   IString *m_categoryNames = nullptr;

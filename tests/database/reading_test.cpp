@@ -1,0 +1,274 @@
+// Reading the units file: counts, category names, the block of a category and
+// its unit names, the read-error box, and the file's life during operations.
+
+#include "unitsfiletest.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Open handles of this process on the file.
+int openHandlesOn(const std::filesystem::path &file) {
+  const std::filesystem::path target = std::filesystem::canonical(file);
+  int count = 0;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(entry.path(), error) == target && !error)
+      ++count;
+  }
+  return count;
+}
+
+} // namespace
+
+using CountLine = UnitsFileTest;
+
+TEST_F(CountLine, OnlyDigitsMakeACount) {
+  struct Case {
+    std::string line;
+    std::int32_t count;
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"3", 3, 0},
+      {"007", 7, 0},
+      {"0", 0, 0},
+      {std::string(1000, '0') + "42", 42, 0},
+      {"2147483647", 2147483647, 0},
+      {"3 ", 0, 1},
+      {" 3", 0, 1},
+      {"+3", 0, 1},
+      {"-3", 0, 1},
+      {"3.0", 0, 1},
+      {"3,0", 0, 1},
+      {"1e3", 0, 1},
+      {"0x10", 0, 1},
+      {"3\r", 0, 1}, // a CR left in the line
+      {"\t3", 0, 1},
+      {"²", 0, 1},
+      {"drei", 0, 1},
+      {"", 0, 1},
+      {"2147483648", 0, 1},
+      {"99999999999", 0, 1},
+      {std::string(400, '9'), 0, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE("count line \"" + c.line + "\"");
+    // The category count is line 1; the unit count follows the header.
+    write(c.line + "\n");
+    UnitsDatabase database("metrona.unt");
+    EXPECT_EQ(database.readCategoryCount(), c.count);
+    EXPECT_EQ(database.categoryCount(), c.count);
+    expectReadErrors(c.boxes);
+
+    write("1\nX\n<X>\n" + c.line + "\n");
+    EXPECT_EQ(database.readUnitCount("X"), c.count);
+    EXPECT_EQ(database.unitCount(), c.count);
+    expectReadErrors(c.boxes);
+  }
+}
+
+TEST_F(CountLine, AnUnusableCountIsReportedOnEveryRead) {
+  write("3 \nA\nB\nC\n<A>\n2x\nMeter (m),1~0\n");
+  UnitsDatabase database("metrona.unt");
+  EXPECT_TRUE(m_boxes.boxes().empty()) << "the constructor reads nothing";
+  // Start-up: the categories, then the count once more.
+  database.readCategories();
+  EXPECT_EQ(database.readCategoryCount(), 0);
+  expectReadErrors(2);
+  // A category selection: its units, then its count once more.
+  const IString *units = database.readUnits("A");
+  EXPECT_EQ(database.readUnitCount("A"), 0);
+  EXPECT_EQ(utf8Names(units, database.unitCount()), Names{});
+  expectReadErrors(2);
+}
+
+using CategoryNames = UnitsFileTest;
+
+TEST_F(CategoryNames, AsManyNamesAsTheCountSays) {
+  struct Case {
+    const char *what;
+    std::string text;
+    Names names;
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"leading zeros", "007\nA\nB\nC\nD\nE\nF\nG\nH\n", {"A", "B", "C", "D", "E", "F", "G"}, 0},
+      {"every byte counts", "2\n Länge \nTemperatur\n<Länge>\n", {" Länge ", "Temperatur"}, 0},
+      {"an empty line is an empty name", "3\nA\n\nC\n", {"A", "", "C"}, 0},
+      {"a name listed twice", "2\nLänge\nLänge\n", {"Länge", "Länge"}, 0},
+      {"fewer lines than the count", "4\nA\nB", {"A", "B", "", ""}, 0},
+      {"no categories", "0\nA\n", {}, 0},
+      {"unusable count", "3 \nA\nB\nC\n", {}, 2},
+      {"empty file", "", {}, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    write(c.text);
+    UnitsDatabase database("metrona.unt");
+    // As at start-up: the names, then the count for as many of them.
+    const IString *names = database.readCategories();
+    const std::int32_t count = database.readCategoryCount();
+    ASSERT_EQ(count, static_cast<std::int32_t>(c.names.size()));
+    EXPECT_EQ(utf8Names(names, count), c.names);
+    expectReadErrors(c.boxes);
+  }
+}
+
+using UnitsFile = UnitsFileTest;
+
+TEST_F(UnitsFile, AMissingFileReadsAsAnEmptyFile) {
+  for (bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "empty file" : "missing file");
+    if (exists)
+      write("");
+    UnitsDatabase database("metrona.unt");
+    EXPECT_TRUE(m_boxes.boxes().empty());
+
+    database.readCategories();
+    EXPECT_EQ(database.readCategoryCount(), 0);
+    expectReadErrors(2);
+
+    database.readUnits("Länge");
+    EXPECT_EQ(database.readUnitCount("Länge"), 0);
+    expectReadErrors(2);
+
+    // "Ausführen" reads the count three times and converts nothing.
+    EXPECT_TRUE(convertAsThePanelDoes(database, "Länge", "Meter (m)", {}, 1.0).empty());
+    expectReadErrors(3);
+  }
+}
+
+TEST_F(UnitsFile, LineEndsDoNotChangeWhatIsRead) {
+  // Blocks in any order, notes and blank lines between them, a line after a
+  // block's last counted unit line.
+  const std::string text =
+      "2\nLänge\nTemperatur\n\nTemperaturen zuerst:\n<Temperatur>\n2\nKelvin (K),1~0\n"
+      "Grad Celsius (°C),1~273.15\nÜberzählig (ü),1~0\n\n<Länge>\n3\nMeter (m),1~0\n"
+      "Kilometer (km),1000~0\nZoll (in),0.0254~0";
+  struct Case {
+    const char *what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"CR LF", cp850Bytes(text + "\n", "\r\n")},
+      {"LF", cp850Bytes(text + "\n", "\n")},
+      {"no line end after the last line", cp850Bytes(text, "\r\n")},
+      {"0x1A at the end", cp850Bytes(text + "\n", "\r\n") + "\x1A"},
+      {"0x1A right after the last line", cp850Bytes(text, "\r\n") + "\x1A"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRaw(c.bytes);
+    UnitsDatabase database("metrona.unt");
+    const IString *categories = database.readCategories();
+    EXPECT_EQ(utf8Names(categories, database.categoryCount()), (Names{"Länge", "Temperatur"}));
+
+    const IString *units = database.readUnits("Temperatur");
+    EXPECT_EQ(utf8Names(units, database.unitCount()),
+              (Names{"Kelvin (K)", "Grad Celsius (°C)"}));
+    units = database.readUnits("Länge");
+    EXPECT_EQ(utf8Names(units, database.unitCount()),
+              (Names{"Meter (m)", "Kilometer (km)", "Zoll (in)"}));
+    expectReadErrors(0);
+  }
+}
+
+TEST_F(UnitsFile, OnlyTheExactHeaderOpensABlock) {
+  const std::string lookalikes[] = {
+      "<länge>", "<LÄNGE>", "<Länge> ", " <Länge>", "<Länge>\r", "<Lange>", "Länge",
+      "<Länge",  "Länge>",  "<<Länge>>", "<Länge>x", "<Länge>,1~0", "<Länge><Länge>",
+  };
+  for (const std::string &lookalike : lookalikes) {
+    SCOPED_TRACE("header \"" + lookalike + "\"");
+    write("1\nLänge\n" + lookalike + "\n1\nFalsch (f),1~0\n<Länge>\n2\nMeter (m),1~0\n"
+          "Zoll (in),0.0254~0\n");
+    UnitsDatabase database("metrona.unt");
+    const IString *units = database.readUnits("Länge");
+    EXPECT_EQ(utf8Names(units, database.unitCount()), (Names{"Meter (m)", "Zoll (in)"}));
+    EXPECT_EQ(convertAsThePanelDoes(database, "Länge", "Meter (m)", {"", "Zoll (in)"}, 0.0254)[1],
+              1.0);
+    expectReadErrors(0);
+  }
+}
+
+TEST_F(UnitsFile, TheFirstOfTwoEqualHeadersWins) {
+  write("1\nLänge\n<Länge>\n1\nErster (e),1~0\n<Länge>\n2\nZweiter (z),2~0\nErster (e),4~0\n");
+  UnitsDatabase database("metrona.unt");
+  const IString *units = database.readUnits("Länge");
+  EXPECT_EQ(utf8Names(units, database.unitCount()), Names{"Erster (e)"});
+  EXPECT_EQ(convertAsThePanelDoes(database, "Länge", "Erster (e)", {"Erster (e)"}, 3.0),
+            std::vector<double>{3.0});
+  EXPECT_EQ(database.sourceFactor(), 1.0);
+  EXPECT_TRUE(std::isnan(
+      convertAsThePanelDoes(database, "Länge", "Erster (e)", {"Zweiter (z)"}, 3.0)[0]));
+  expectReadErrors(0);
+}
+
+TEST_F(UnitsFile, ACategoryWithoutBlock) {
+  write("2\nLänge\nZeit\n<Länge>\n1\nMeter (m),1~0\n");
+  UnitsDatabase database("metrona.unt");
+  // A category selection: the units, then the count.
+  const IString *units = database.readUnits("Zeit");
+  EXPECT_EQ(database.readUnitCount("Zeit"), 0);
+  EXPECT_EQ(utf8Names(units, 0), Names{});
+  expectReadErrors(2);
+  EXPECT_EQ(database.readUnitCount("Länge"), 1);
+  expectReadErrors(0);
+}
+
+TEST_F(UnitsFile, UnitNamesAreTheTextBeforeTheFirstComma) {
+  struct Case {
+    const char *what;
+    std::string block; // count line and unit lines of the block of "X"
+    Names names;
+  };
+  const Case cases[] = {
+      {"plain", "2\nMeter (m),1~0\nGrad Celsius (°C),1~273.15", {"Meter (m)", "Grad Celsius (°C)"}},
+      {"blanks kept", "2\n Zoll (in) ,0.0254~0\nZoll (in),0.0254~0", {" Zoll (in) ", "Zoll (in)"}},
+      {"two commas", "1\nA,b (c),1~0", {"A"}},
+      {"a lone CR is part of the name", "1\nZoll\r(in),0.0254~0", {"Zoll\r(in)"}},
+      {"empty name", "1\n,1~0", {""}},
+      {"a name twice", "2\nMeter (m),1~0\nMeter (m),2~0", {"Meter (m)", "Meter (m)"}},
+      {"no comma: the whole line", "2\nOhne Komma 5~0\n<Y>", {"Ohne Komma 5~0", "<Y>"}},
+      {"no units", "0\nMeter (m),1~0", {}},
+      {"fewer lines than the count", "4\nMeter (m),1~0\nZoll (in),0.0254~0", {"Meter (m)", "Zoll (in)", "", ""}},
+      {"more lines than the count", "1\nMeter (m),1~0\nZoll (in),0.0254~0", {"Meter (m)"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    write("1\nX\n<X>\n" + c.block);
+    UnitsDatabase database("metrona.unt");
+    const IString *units = database.readUnits("X");
+    EXPECT_EQ(database.readUnitCount("X"), static_cast<std::int32_t>(c.names.size()));
+    EXPECT_EQ(utf8Names(units, database.unitCount()), c.names);
+    expectReadErrors(0);
+  }
+}
+
+TEST_F(UnitsFile, EveryOperationReadsTheFileAnewAndClosesIt) {
+  write("1\nLänge\n<Länge>\n1\nMeter (m),1~0\n");
+  UnitsDatabase database("metrona.unt");
+  EXPECT_EQ(openHandlesOn(unitsFile()), 0) << "after the constructor";
+  const IString *names = database.readCategories();
+  EXPECT_EQ(utf8Names(names, database.categoryCount()), Names{"Länge"});
+  EXPECT_EQ(openHandlesOn(unitsFile()), 0) << "after readCategories";
+
+  write("2\nZeit\nLänge\n<Länge>\n2\nMeter (m),1~0\nZoll (in),0.0254~0\n<Zeit>\nx\n");
+  EXPECT_EQ(database.readCategoryCount(), 2);
+  names = database.readCategories();
+  EXPECT_EQ(utf8Names(names, database.categoryCount()), (Names{"Zeit", "Länge"}));
+  const IString *units = database.readUnits("Länge");
+  EXPECT_EQ(utf8Names(units, database.unitCount()),
+            (Names{"Meter (m)", "Zoll (in)"}));
+  EXPECT_EQ(openHandlesOn(unitsFile()), 0) << "after readUnits";
+  EXPECT_EQ(database.readUnitCount("Zeit"), 0);
+  expectReadErrors(1);
+  EXPECT_EQ(openHandlesOn(unitsFile()), 0) << "after a read error";
+  EXPECT_EQ(convertAsThePanelDoes(database, "Länge", "Zoll (in)", {"Meter (m)"}, 100.0)[0], 2.54);
+  EXPECT_EQ(openHandlesOn(unitsFile()), 0) << "after a conversion";
+}
