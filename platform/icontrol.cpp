@@ -1,0 +1,34 @@
+#include "icontrol.h"
+
+#include "iapplication.h"
+#include "ifont.h"
+
+#include <QWidget>
+
+void IControl::initializeControl(QWidget *widget, unsigned long id, IWindow *parent,
+                                 IWindow *owner, const IRectangle &rectangle, bool visible) {
+  initialize(widget, id, parent, owner);
+  if (!rectangle.isEmpty())
+    widget->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
+                        rectangle.size.height);
+  // A child created after its parent was shown stays hidden unless it is
+  // shown itself; one without the visible style stays hidden also when its
+  // parent is shown.
+  widget->setVisible(visible);
+}
+
+IControl &IControl::setFont(const IFont &font) {
+  font.setWindowFont(this);
+  return *this;
+}
+
+void IControl::notifyOwner(IEvent::Kind kind) {
+  if (IWindow *receiver = owner()) {
+    IControlEvent event(kind, receiver, this, id());
+    receiver->dispatch(event);
+  }
+}
+
+void IControl::notifyOwnerGuarded(IEvent::Kind kind) {
+  dispatchGuarded([this, kind] { notifyOwner(kind); });
+}

@@ -1,0 +1,29 @@
+#include "ientryfield.h"
+
+#include <QLineEdit>
+
+IEntryField::IEntryField(unsigned long id, IWindow *parent, IWindow *owner,
+                         const IRectangle &rectangle, const Style &style) {
+  auto *edit = new QLineEdit(widgetForParent(parent));
+  edit->setFrame(style & margin);
+  edit->setReadOnly(style & readOnly);
+  initializeControl(edit, id, parent, owner, rectangle, style & visible);
+}
+
+QLineEdit *IEntryField::lineEdit() const { return static_cast<QLineEdit *>(widget()); }
+
+IEntryField &IEntryField::setText(const IString &text) {
+  if (widget())
+    lineEdit()->setText(text.toQString());
+  return *this;
+}
+
+IString IEntryField::text() const { return widget() ? IString(lineEdit()->text()) : IString(); }
+
+IEntryField &IEntryField::setReadOnly(bool readOnly) {
+  if (widget())
+    lineEdit()->setReadOnly(readOnly);
+  return *this;
+}
+
+bool IEntryField::isReadOnly() const { return widget() && lineEdit()->isReadOnly(); }
