@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -104,7 +105,12 @@ private:
       return;
     const QSize wanted = m_pendingWholeSize;
     m_pendingWholeSize = QSize();
+    // Keep the window where it was placed: some window systems move a window
+    // that reaches past the screen's edge when only its size changes.
+    const QPoint placed = frameGeometry().topLeft();
     resize(wanted - decorations);
+    if (windowHandle())
+      windowHandle()->setFramePosition(placed);
   }
 
   IFrameWindow *m_frame;
@@ -294,6 +300,10 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   m_layout = new QVBoxLayout(frame);
   m_layout->setContentsMargins(0, 0, 0, 0);
   m_layout->setSpacing(0);
+  // The client's place: empty space until there is a client, so that the
+  // extensions lie at the frame's lower edge from the start.
+  m_space = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+  m_layout->addItem(m_space);
   m_style = style;
   initialize(frame, id, parent, owner);
 }
@@ -342,10 +352,19 @@ void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow
 IFrameWindow &IFrameWindow::setClient(IWindow *client) {
   if (!widget())
     return *this;
+  // The client's place holds the client or empty space.
+  if (m_space) {
+    m_layout->removeItem(m_space);
+    delete m_space;
+    m_space = nullptr;
+  }
   if (m_client && m_client->widget())
     m_layout->removeWidget(m_client->widget());
   m_client = client;
-  if (client && client->widget()) {
+  if (!client || !client->widget()) {
+    m_space = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_layout->insertItem(0, m_space);
+  } else {
     if (client->widget()->parentWidget() != widget())
       client->widget()->setParent(widget());
     m_layout->insertWidget(0, client->widget(), 1);

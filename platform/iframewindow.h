@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QSpacerItem;
 class QVBoxLayout;
 class IFrameWindow;
 class IMenuBar;
@@ -134,6 +135,7 @@ private:
 
   IWindow *m_client = nullptr;
   QVBoxLayout *m_layout = nullptr;
+  QSpacerItem *m_space = nullptr; // in the client's place while there is no client
   Style m_style = 0;
   IAccelTblHandle m_accelerators;
   std::vector<std::unique_ptr<IFrameExtension>> m_extensions;

@@ -1,0 +1,256 @@
+// The main window: construction, status line, placement, keys and help.
+
+#include "fixturefiles.h"
+#include "ientryfield.h"
+#include "ihelpwindow.h"
+#include "imulticellcanvas.h"
+#include "iwindow.h"
+#include "messageboxrecorder.h"
+#include "unitsframe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path shippedHelp =
+    std::filesystem::path(METRONA_SOURCE_DIR) / "data" / "metrona.hlp";
+
+class CommandLog : public ICommandHandler {
+public:
+  std::vector<unsigned long> commands;
+
+protected:
+  bool handleCommand(ICommandEvent &event) override {
+    commands.push_back(event.commandId());
+    return false; // the frame's own handler sees it too
+  }
+};
+
+QLineEdit *statusCell(IWindow &frame, unsigned long id) {
+  for (auto *edit : frame.widget()->findChildren<QLineEdit *>())
+    if (IWindow *window = IWindow::windowFor(edit); window && window->id() == id)
+      return edit;
+  return nullptr;
+}
+
+QAction *menuAction(IWindow &frame, unsigned long id) {
+  auto *bar = frame.widget()->findChild<QMenuBar *>();
+  for (QAction *action : bar->findChildren<QAction *>())
+    if (action->data().toULongLong() == id && !action->isSeparator())
+      return action;
+  return nullptr;
+}
+
+// The current folder holds the help library unless a test takes it away.
+class MainWindow : public testing::Test {
+protected:
+  MainWindow() {
+    std::filesystem::copy_file(shippedHelp, dir.path() / "metrona.hlp");
+    ITheDesktopWindow::setSizeForTesting({1024, 768});
+  }
+  ~MainWindow() override { ITheDesktopWindow::setSizeForTesting({0, 0}); }
+
+  TemporaryCurrentDir dir;
+  MessageBoxRecorder boxes;
+};
+
+} // namespace
+
+TEST_F(MainWindow, IsShownCentredAtItsDefaultSizeWithTitleIconAndHelp) {
+  UnitsFrame frame(4096);
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_EQ(frame.widget()->windowTitle(), QString("Metrona 1.21"));
+  EXPECT_FALSE(frame.widget()->windowIcon().isNull());
+  EXPECT_EQ(frame.size(), (ISize{580, 500}));
+  EXPECT_EQ(frame.position(), (IPoint{222, 134}));
+  EXPECT_EQ(frame.widget()->palette().color(QPalette::Window), QColor(204, 204, 204));
+  IHelpWindow *help = IHelpWindow::helpWindowFor(&frame);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->title(), IString("Metrona - Hilfe"));
+}
+
+TEST_F(MainWindow, IsCentredWithTruncatingDivisionsAndNeverClamped) {
+  struct Case {
+    ISize desktop;
+    IPoint position;
+  };
+  const Case cases[] = {
+      {{800, 600}, {110, 50}}, {{1024, 768}, {222, 134}}, {{1023, 768}, {221, 134}},
+      {{575, 600}, {-2, 50}},  {{800, 499}, {110, 0}},    {{800, 498}, {110, -1}},
+      {{400, 300}, {-90, -100}},
+  };
+  for (const Case &c : cases) {
+    ITheDesktopWindow::setSizeForTesting(c.desktop);
+    UnitsFrame frame(4096);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.position(), c.position) << c.desktop.width << " x " << c.desktop.height;
+    EXPECT_EQ(frame.size(), (ISize{580, 500}));
+  }
+}
+
+TEST_F(MainWindow, WithoutItsHelpLibraryWarnsOnceBeforeItIsShownAndRunsOn) {
+  std::filesystem::remove(dir.path() / "metrona.hlp");
+  bool shownDuringBox = true;
+  boxes.setWhileShown([&](const IMessageBox::Request &) {
+    shownDuringBox = false;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->windowTitle() == QString("Metrona 1.21") && widget->isVisible())
+        shownDuringBox = true;
+  });
+  UnitsFrame frame(4096);
+  ASSERT_EQ(boxes.count(), 1u);
+  EXPECT_EQ(boxes.boxes()[0],
+            (RecordedBox{"Warnung", "Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
+                         IMessageBox::okButton, IMessageBox::warningIcon, true, 0}));
+  EXPECT_FALSE(shownDuringBox);
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_EQ(frame.size(), (ISize{580, 500}));
+  EXPECT_EQ(statusCell(frame, 4353)->text(), QString(" F1 für Hilfe"));
+
+  // The help window exists without a library: help shows nothing.
+  IHelpWindow *help = IHelpWindow::helpWindowFor(&frame);
+  ASSERT_NE(help, nullptr);
+  menuAction(frame, 32786)->trigger();
+  menuAction(frame, 32788)->trigger();
+  EXPECT_FALSE(help->isShowing());
+}
+
+TEST_F(MainWindow, StatusLineHasThreeReadOnlyCellsBelowTheClient) {
+  UnitsFrame frame(4096);
+  QApplication::processEvents();
+  QLineEdit *cells[] = {statusCell(frame, 4353), statusCell(frame, 4354),
+                        statusCell(frame, 4355)};
+  const QString texts[] = {" F1 für Hilfe", "", " Carrowdale 2001"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(cells[i], nullptr);
+    EXPECT_EQ(cells[i]->text(), texts[i]);
+    EXPECT_TRUE(cells[i]->isReadOnly());
+    EXPECT_EQ(cells[i]->font().pointSize(), 8);
+    EXPECT_EQ(cells[i]->palette().color(QPalette::Base), QColor(204, 204, 204));
+    EXPECT_EQ(IWindow::windowFor(cells[i]->parentWidget())->id(), 4352u);
+  }
+  // left to right, with a column between them
+  EXPECT_LT(cells[0]->geometry().right(), cells[1]->geometry().left());
+  EXPECT_LT(cells[1]->geometry().right(), cells[2]->geometry().left());
+
+  QWidget *canvas = cells[0]->parentWidget();
+  EXPECT_EQ(canvas->height(), 22);
+  EXPECT_EQ(canvas->geometry().bottom(), frame.widget()->rect().bottom());
+  EXPECT_EQ(canvas->width(), frame.widget()->width());
+
+  // Typing changes nothing.
+  cells[2]->setFocus();
+  QTest::keyClicks(cells[2], "abc");
+  EXPECT_EQ(cells[2]->text(), QString(" Carrowdale 2001"));
+}
+
+TEST_F(MainWindow, SetStatusTextChangesCellsOneToThreeOnly) {
+  UnitsFrame frame(4096);
+  struct Case {
+    unsigned long cell;
+    unsigned long result;
+    unsigned long changedId; // 0: no cell changes
+  };
+  const Case cases[] = {{0, 1, 0}, {4, 1, 0}, {ULONG_MAX, 1, 0},
+                        {1, 0, 4353}, {2, 0, 4354}, {3, 0, 4355}};
+  for (const Case &c : cases) {
+    const QString before[] = {statusCell(frame, 4353)->text(), statusCell(frame, 4354)->text(),
+                              statusCell(frame, 4355)->text()};
+    EXPECT_EQ(frame.setStatusText("neu", c.cell), c.result) << c.cell;
+    for (unsigned long id = 4353; id <= 4355; ++id)
+      EXPECT_EQ(statusCell(frame, id)->text(), id == c.changedId ? QString("neu") : before[id - 4353])
+          << "cell " << c.cell << ", field " << id;
+  }
+}
+
+TEST_F(MainWindow, DefaultSizeKeepsTheUpperLeftCorner) {
+  UnitsFrame frame(4096);
+  QApplication::processEvents();
+  frame.moveTo({30, 40});
+  frame.sizeTo({700, 650});
+  QApplication::processEvents();
+  frame.applyDefaultSize({580, 500});
+  QApplication::processEvents();
+  EXPECT_EQ(frame.size(), (ISize{580, 500}));
+  EXPECT_EQ(frame.position(), (IPoint{30, 40}));
+}
+
+// A stand-in for the converter panel: window 4098 with an entry field.
+class WithClient : public MainWindow {
+protected:
+  WithClient() {
+    field->setAutoDeleteObject();
+    frame.setClient(&client);
+    QApplication::processEvents();
+    log.handleEventsFor(&frame);
+  }
+
+  UnitsFrame frame{4096};
+  IMultiCellCanvas client{4098, &frame, &frame};
+  IEntryField *field = new IEntryField(8241, &client, &client);
+  CommandLog log;
+};
+
+TEST_F(WithClient, MenuAndAcceleratorCommandsReachTheFrameWhichHandlesNoneYet) {
+  field->setFocus();
+  QTest::keyClick(field->widget(), Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClick(field->widget(), Qt::Key_S, Qt::AltModifier);
+  menuAction(frame, 5424)->trigger();
+  EXPECT_EQ(log.commands, (std::vector<unsigned long>{5410, 5457, 5424}));
+  ICommandEvent event(&frame, 5393);
+  EXPECT_FALSE(frame.handleCommand(event));
+  EXPECT_TRUE(frame.isValid());
+}
+
+TEST_F(WithClient, AltF4ClosesTheMainWindowWithoutACommand) {
+  field->setFocus();
+  QTest::keyClick(field->widget(), Qt::Key_F4, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_TRUE(log.commands.empty());
+}
+
+TEST_F(WithClient, HelpShowsThePanelOfTheFocusWindowTheKeysAndTheIndex) {
+  IHelpWindow *help = IHelpWindow::helpWindowFor(&frame);
+  ASSERT_NE(help, nullptr);
+  struct Case {
+    QWidget *focus;
+    unsigned long panel;
+  };
+  const Case cases[] = {{field->widget(), 120}, {statusCell(frame, 4354), 100},
+                        {frame.widget(), 100}};
+  for (const Case &c : cases) {
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, Qt::Key_F1);
+    EXPECT_EQ(help->shownPanel(), c.panel);
+  }
+  menuAction(frame, 32786)->trigger(); // Hilfe für Tasten
+  EXPECT_EQ(help->shownPanel(), 200u);
+  menuAction(frame, 32788)->trigger(); // Erweiterte Hilfe
+  EXPECT_EQ(help->shownPanel(), 100u);
+  menuAction(frame, 32787)->trigger(); // Hilfeindex
+  EXPECT_TRUE(help->isIndexShown());
+  EXPECT_TRUE(help->isShowing());
+  EXPECT_TRUE(log.commands.empty()); // the help items are no commands of the frame
+}
+
+TEST(ShippedHelpLibrary, HoldsThePanelsOfTheMainWindow) {
+  QFile file(QString::fromStdString(shippedHelp.string()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const IHelpWindow::Library library = IHelpWindow::parseLibrary(file.readAll());
+  for (unsigned long panel : {100ul, 110ul, 120ul, 200ul})
+    EXPECT_EQ(library.count(panel), 1u) << panel;
+  EXPECT_EQ(library.size(), 4u);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// UnitsFrame: the program's main window. A frame with title, icon, menu bar,
+// accelerator table and a status line below the client area; it carries the
+// help window and receives the commands of the menu and of the keys.
+
+#include "iframewindow.h"
+#include "igeometry.h"
+#include "ihandler.h"
+#include "imenubar.h"
+#include "istring.h"
+
+class IEntryField;
+class IHelpWindow;
+class IMultiCellCanvas;
+
+class UnitsFrame : public IFrameWindow, public ICommandHandler {
+public:
+  /// Builds the main window from resource id and shows it, centred on the
+  /// desktop at its default size.
+  explicit UnitsFrame(unsigned long id);
+  ~UnitsFrame() override;
+
+  /// Builds the status line and puts it below the client area.
+  void createStatusLine();
+  /// Replaces the text of status cell 1, 2 or 3 and returns 0; any other
+  /// cell number returns 1 and changes nothing.
+  unsigned long setStatusText(const IString &text, unsigned long cell);
+  /// Sizes the window; its upper-left corner stays where it is.
+  void applyDefaultSize(ISize size);
+
+  /// The commands of the menu and of the accelerator table.
+  bool handleCommand(ICommandEvent &event) override;
+
+private:
+  IMenuBar menuBar;
+  IAcceleratorTable acceleratorTable;
+  IMultiCellCanvas *statusCanvas = nullptr;
+  IEntryField *statusHelpCell = nullptr;
+  IEntryField *statusMiddleCell = nullptr;
+  IEntryField *statusMakerCell = nullptr;
+  IHelpWindow *helpWindow = nullptr;
+  ISize defaultSize;
+};
