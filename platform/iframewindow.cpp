@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 struct IFrameWindow::Modal {
@@ -84,7 +85,7 @@ protected:
 
   bool event(QEvent *event) override {
     const bool result = QFrame::event(event);
-    switch (event->type()) {
+      switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
@@ -107,14 +108,17 @@ private:
     m_pendingWholeSize = QSize();
     // Keep the window where it was placed: some window systems move a window
     // that reaches past the screen's edge when only its size changes.
-    const QPoint placed = frameGeometry().topLeft();
     resize(wanted - decorations);
-    if (windowHandle())
-      windowHandle()->setFramePosition(placed);
+    if (QWindow *window = windowHandle(); window && m_placed)
+      window->setFramePosition(*m_placed);
   }
 
   IFrameWindow *m_frame;
   QSize m_pendingWholeSize;
+
+public:
+  /// Where the program placed the window (its frame's upper-left corner).
+  std::optional<QPoint> m_placed;
 };
 
 /// The window system's keys of frames, seen before the control with the
@@ -300,6 +304,9 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   m_layout = new QVBoxLayout(frame);
   m_layout->setContentsMargins(0, 0, 0, 0);
   m_layout->setSpacing(0);
+  // The frame's size is what the program or the user gives it; the client
+  // does not make it larger.
+  m_layout->setSizeConstraint(QLayout::SetNoConstraint);
   // The client's place: empty space until there is a client, so that the
   // extensions lie at the frame's lower edge from the start.
   m_space = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -403,6 +410,14 @@ void IFrameWindow::setMenuBarWidget(QWidget *menuBar) {
 IFrameWindow &IFrameWindow::close() {
   if (QWidget *frame = widget())
     QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+  return *this;
+}
+
+IWindow &IFrameWindow::moveTo(const IPoint &position) {
+  if (auto *frame = static_cast<FrameWidget *>(widget())) {
+    frame->m_placed = QPoint(position.x, position.y);
+    frame->move(position.x, position.y);
+  }
   return *this;
 }
 

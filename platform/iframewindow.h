@@ -94,6 +94,8 @@ public:
   /// Posts the close request; the loop closes and destroys the window later.
   IFrameWindow &close();
 
+  /// The position of the frame's upper-left corner, decorations included.
+  IWindow &moveTo(const IPoint &position) override;
   /// The whole window's size, its frame included.
   IWindow &sizeTo(const ISize &size) override;
   ISize size() const override;

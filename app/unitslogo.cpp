@@ -1,0 +1,23 @@
+#include "unitslogo.h"
+
+#include "dossleep.h"
+
+UnitsLogo::UnitsLogo()
+    : IFrameWindow(4224, IFrameWindow::dialogResource, IWindow::desktopWindow(), nullptr),
+      logoLibrary(), logoSize{400, 300}, logoBitmap(logoLibrary.loadBitmap(4225, logoSize, true)),
+      logoControl(4225, this, this, 4225, IRectangle{}) {
+  // Centred on the desktop; each half truncates toward zero, and a desktop
+  // smaller than the logo puts its corner off the screen.
+  const ISize desktop = IWindow::desktopWindow()->size();
+  moveTo(IPoint{desktop.width / 2 - logoSize.width / 2, desktop.height / 2 - logoSize.height / 2});
+  sizeTo(logoSize);
+  setClient(&logoControl);
+
+  // No message loop runs before main's: the logo is drawn here.
+  show();
+  refresh();
+  DosSleep(1500);
+  close();
+}
+
+UnitsLogo::~UnitsLogo() = default;
