@@ -3,11 +3,21 @@
 #include "iapplication.h"
 #include "ifont.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
 void IControl::initializeControl(QWidget *widget, unsigned long id, IWindow *parent,
                                  IWindow *owner, const IRectangle &rectangle, bool visible) {
   initialize(widget, id, parent, owner);
+  // A control keeps its own field and button colours when the canvas that
+  // holds it gets a background colour; only its surroundings take it.
+  const QPalette standard = QApplication::palette(widget);
+  QPalette own = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto role : {QPalette::Base, QPalette::Button})
+      own.setColor(group, role, standard.color(group, role));
+  widget->setPalette(own);
   if (!rectangle.isEmpty())
     widget->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
                         rectangle.size.height);

@@ -72,7 +72,13 @@ IMultiCellCanvas &IMultiCellCanvas::addToCell(IWindow *window, unsigned long col
     layout->addItem(new QSpacerItem(0, defaultCell().height, QSizePolicy::Minimum,
                                     QSizePolicy::Minimum),
                     r, 0);
+  // Space beyond what the windows need goes to a row and a column after the
+  // last ones used, so that the windows keep their places and sizes.
+  layout->setColumnStretch(m_columns, 0);
+  layout->setRowStretch(m_rows, 0);
   m_columns = std::max(m_columns, lastColumn);
   m_rows = std::max(m_rows, lastRow);
+  layout->setColumnStretch(m_columns, 1);
+  layout->setRowStretch(m_rows, 1);
   return *this;
 }

@@ -1,0 +1,52 @@
+#pragma once
+// Combination boxes: an entry part and a list. A selection in the list (by
+// the user, or by select()) reaches the handlers of the box's owner as a
+// selection event with the box's id; select() returns after they have run.
+// Enter in the entry part goes to the owner's enter hook. Typing in the
+// entry part notifies nothing and never adds to the list; filling and
+// emptying the list notify nothing either.
+
+#include "icontrol.h"
+#include "istring.h"
+
+class QComboBox;
+
+class IBaseComboBox : public IControl {
+public:
+  /// The index that selection() gives when no item is selected.
+  static constexpr unsigned long notFound = static_cast<unsigned long>(-1);
+
+  unsigned long count() const;
+  /// Removes every item.
+  IBaseComboBox &removeAll();
+  /// Inserts text at its ascending place; returns its index.
+  unsigned long addAscending(const IString &text);
+  /// The index of the selected item, or notFound.
+  unsigned long selection() const;
+  /// The text of the item at index; throws an IException past the last item.
+  IString itemText(unsigned long index) const;
+  /// Selects (or deselects) the item at index and notifies the owner's
+  /// handlers before it returns; throws an IException when there is no item
+  /// at index.
+  IBaseComboBox &select(unsigned long index, bool select = true);
+
+protected:
+  IBaseComboBox() = default;
+  void initializeComboBox(QComboBox *box, unsigned long id, IWindow *parent, IWindow *owner,
+                          const IRectangle &rectangle, bool visible);
+  QComboBox *comboBox() const;
+};
+
+class IComboBox : public IBaseComboBox {
+public:
+  enum StyleFlag : unsigned {
+    visible = 1u << 0,
+    dropDownType = 1u << 1,         // an entry part to type in, a list dropping down
+    readOnlyDropDownType = 1u << 2, // the entry part shows the selected item only
+  };
+  using Style = unsigned;
+  static constexpr Style defaultStyle() { return visible | dropDownType; }
+
+  IComboBox(unsigned long id, IWindow *parent, IWindow *owner, const IRectangle &rectangle = {},
+            const Style &style = defaultStyle());
+};

@@ -1,0 +1,145 @@
+#include "icombobox.h"
+#include "iapplication.h"
+#include "iexception.h"
+#include "iframewindow.h"
+#include "ihandler.h"
+#include "imulticellcanvas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the selection and enter notifications that reach a window.
+class NotificationLog : public ISelectHandler {
+public:
+  std::vector<std::string> log;
+  std::function<void(IControlEvent &)> onSelection;
+
+protected:
+  bool handleSelection(IControlEvent &event) override {
+    log.push_back("selection " + std::to_string(event.controlId()));
+    if (onSelection)
+      onSelection(event);
+    return true;
+  }
+  bool handleEnter(IControlEvent &event) override {
+    log.push_back("enter " + std::to_string(event.controlId()));
+    return true;
+  }
+};
+
+// A shown frame with a canvas that owns a drop-down combination box.
+class ComboBoxTest : public testing::Test {
+protected:
+  ComboBoxTest() {
+    frame.setClient(&canvas);
+    box = new IComboBox(8209, &canvas, &canvas, {},
+                        IComboBox::dropDownType | IComboBox::visible);
+    box->setAutoDeleteObject();
+    canvas.addToCell(box, 1, 1);
+    handler.handleEventsFor(&canvas);
+    frame.sizeTo({300, 200});
+    frame.show();
+    QApplication::processEvents();
+  }
+
+  void fill(const std::vector<const char *> &names) {
+    for (const char *name : names)
+      box->addAscending(name);
+  }
+  QComboBox *qbox() const { return qobject_cast<QComboBox *>(box->widget()); }
+  std::vector<std::string> items() const {
+    std::vector<std::string> texts;
+    for (unsigned long i = 0; i < box->count(); ++i)
+      texts.push_back(box->itemText(i).toUtf8());
+    return texts;
+  }
+
+  IFrameWindow frame{4096};
+  IMultiCellCanvas canvas{1, &frame, &frame};
+  IComboBox *box = nullptr;
+  NotificationLog handler;
+};
+
+} // namespace
+
+TEST_F(ComboBoxTest, SortedInsertionFollowsGermanOrderAndNotifiesNothing) {
+  fill({"Zeit", "Länge", "Masse", "Leistung", "Äquivalentdosis", "Beschleunigung"});
+  EXPECT_EQ(items(), (std::vector<std::string>{"Äquivalentdosis", "Beschleunigung", "Länge",
+                                               "Leistung", "Masse", "Zeit"}));
+  EXPECT_EQ(box->selection(), IComboBox::notFound); // inserting selects nothing
+  box->removeAll();
+  EXPECT_EQ(box->count(), 0u);
+  EXPECT_TRUE(handler.log.empty());
+}
+
+TEST_F(ComboBoxTest, SelectRunsTheOwnersHookBeforeItReturns) {
+  fill({"Zeit", "Länge", "Masse"});
+  std::string seen;
+  handler.onSelection = [&](IControlEvent &event) {
+    EXPECT_EQ(event.controlWindow(), box);
+    seen = box->itemText(box->selection()).toUtf8();
+  };
+  box->select(1);
+  EXPECT_EQ(seen, "Masse");
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection 8209"}));
+  EXPECT_EQ(qbox()->currentText(), QString("Masse"));
+
+  // An exception of the hook leaves select itself.
+  handler.onSelection = [](IControlEvent &) { throw IException("im Hook"); };
+  EXPECT_THROW(box->select(0), IException);
+  EXPECT_FALSE(IApplication::current().hasPendingException());
+}
+
+TEST_F(ComboBoxTest, SelectingAnItemThatDoesNotExistThrows) {
+  EXPECT_THROW(box->select(0), IException); // empty list
+  fill({"Länge"});
+  EXPECT_THROW(box->select(1), IException);
+  EXPECT_THROW(box->itemText(1), IException);
+  EXPECT_TRUE(handler.log.empty());
+}
+
+TEST_F(ComboBoxTest, APickInTheDropDownListNotifiesTheOwner) {
+  fill({"Zeit", "Länge", "Masse"});
+  box->select(0);
+  handler.log.clear();
+
+  qbox()->showPopup();
+  QAbstractItemView *view = qbox()->view();
+  ASSERT_TRUE(view->isVisible());
+  const QRect item = view->visualRect(view->model()->index(2, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+  QApplication::processEvents();
+
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection 8209"}));
+  EXPECT_EQ(box->selection(), 2u);
+  EXPECT_EQ(box->itemText(box->selection()), IString("Zeit"));
+}
+
+TEST_F(ComboBoxTest, TypingNotifiesNothingAndEnterGoesToTheEnterHook) {
+  fill({"Zeit", "Länge", "Masse"});
+  box->select(0);
+  handler.log.clear();
+
+  QLineEdit *edit = qbox()->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, "Zeit"); // the text of another item
+  EXPECT_TRUE(handler.log.empty());
+  QTest::keyClick(edit, Qt::Key_Return);
+
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"enter 8209"}));
+  EXPECT_EQ(box->selection(), 0u); // still Länge
+  EXPECT_EQ(box->count(), 3u);     // nothing inserted
+  EXPECT_EQ(edit->text(), QString("Zeit"));
+}

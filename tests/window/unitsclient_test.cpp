@@ -1,0 +1,214 @@
+#include "panelfixture.h"
+
+#include "ibitmapcontrol.h"
+#include "ipushbutton.h"
+#include "istatictext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Categories and units out of order in the file.
+const char *const threeCategories = "3\n"
+                                    "Zeit\n"
+                                    "Länge\n"
+                                    "Masse\n"
+                                    "<Zeit>\n"
+                                    "3\n"
+                                    "Sekunde (s),1~0\n"
+                                    "Minute (min),60~0\n"
+                                    "Stunde (h),3600~0\n"
+                                    "<Länge>\n"
+                                    "4\n"
+                                    "Meter (m),1~0\n"
+                                    "Kilometer (km),1000~0\n"
+                                    "Zoll (in),0.0254~0\n"
+                                    "Ångström (Å),1e-10~0\n"
+                                    "<Masse>\n"
+                                    "2\n"
+                                    "Kilogramm (kg),1~0\n"
+                                    "Gramm (g),0.001~0\n";
+
+const std::vector<std::string> lengthUnits{"Ångström (Å)", "Kilometer (km)", "Meter (m)",
+                                           "Zoll (in)"};
+
+} // namespace
+
+TEST_F(PanelTest, StartsWithTheFirstCategoryInAscendingOrderAndItsFirstUnit) {
+  start(threeCategories);
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(items(categoryBox()), (std::vector<std::string>{"Länge", "Masse", "Zeit"}));
+  EXPECT_EQ(categoryBox()->selection(), 0u);
+  EXPECT_EQ(items(unitBox()), lengthUnits);
+  EXPECT_EQ(items(client->targetList()), lengthUnits);
+  EXPECT_EQ(unitBox()->selection(), 0u);
+  EXPECT_EQ(client->targetList()->selection(), IListBox::notFound);
+  EXPECT_EQ(client->valueField()->text(), IString("1"));
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+  EXPECT_TRUE(client->resultField()->isReadOnly());
+
+  // The source unit is the first in ascending order, not the file's first.
+  clickTarget(2);
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("1e-10 m\r\n"));
+
+  // The accessors hand out the same controls every time.
+  EXPECT_EQ(client->valueField(), dynamic_cast<IEntryField *>(control(8241)));
+  EXPECT_EQ(client->targetList(), dynamic_cast<IListBox *>(control(8273)));
+  EXPECT_EQ(client->resultField(), dynamic_cast<IMultiLineEdit *>(control(8289)));
+  EXPECT_EQ(client->resultField(), client->resultField());
+}
+
+TEST_F(PanelTest, BuildsTheTwelveControlsWithTheirTextsInTheirCells) {
+  start(threeCategories);
+  struct Expected {
+    unsigned long id;
+    const char *text;
+  };
+  const Expected labels[] = {{8208, "Kategorie:"},
+                             {8240, "Wert:"},
+                             {8256, "Einheit:"},
+                             {8272, "Gesuchte Einheit(en):"},
+                             {8288, "Umrechnung(en):"}};
+  for (const Expected &label : labels) {
+    auto *text = dynamic_cast<IStaticText *>(control(label.id));
+    ASSERT_NE(text, nullptr) << label.id;
+    EXPECT_EQ(text->text(), IString(label.text));
+    EXPECT_EQ(text->widget()->font().pointSize(), 8);
+  }
+  auto *button = dynamic_cast<IPushButton *>(control(8304));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), IString("Ausführen"));
+  ASSERT_NE(dynamic_cast<IBitmapControl *>(control(8224)), nullptr);
+  EXPECT_EQ(control(8224)->size(), (ISize{72, 72}));
+
+  // The grid: the labels in column 3 left of the boxes and the field, the
+  // picture top right, the result field right of the target list.
+  const auto at = [this](unsigned long id) { return control(id)->position(); };
+  EXPECT_EQ(at(8208).x, at(8240).x);
+  EXPECT_EQ(at(8208).x, at(8304).x);
+  EXPECT_EQ(at(8208).x, at(8273).x);
+  EXPECT_LT(at(8208).x, at(8209).x);
+  EXPECT_EQ(at(8209).x, at(8241).x);
+  EXPECT_EQ(at(8209).x, at(8257).x);
+  EXPECT_EQ(at(8208).y, at(8209).y); // the box's entry part at the top of its cells
+  EXPECT_EQ(at(8256).y, at(8257).y);
+  EXPECT_EQ(at(8240).y, at(8288).y);
+  EXPECT_EQ(at(8288).x, at(8289).x);
+  EXPECT_GT(at(8289).x, at(8273).x + control(8273)->size().width);
+  EXPECT_EQ(at(8224).x + 72, at(8289).x + control(8289)->size().width);
+  EXPECT_LT(at(8273).y + control(8273)->size().height, at(8304).y);
+
+  // Everything fits into the frame of 580 × 500: no scroll bar.
+  const IWindow *viewPort = control(8192);
+  const IWindow *canvas = control(8193);
+  EXPECT_EQ(viewPort->size(), client->size());
+  EXPECT_EQ(canvas->size(), viewPort->size());
+  EXPECT_LE(at(8304).y + control(8304)->size().height, canvas->size().height);
+  EXPECT_EQ(canvas->widget()->palette().color(QPalette::Window), QColor(204, 204, 204));
+}
+
+TEST_F(PanelTest, AMissingUnitsFileShowsTwoReadErrorsAndThenTheCategoryBox) {
+  start(nullptr);
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Kategorie - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(categoryBox()->count(), 0u);
+  EXPECT_EQ(unitBox()->count(), 0u);
+  EXPECT_EQ(client->targetList()->count(), 0u);
+  EXPECT_EQ(client->valueField()->text(), IString("1"));
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+  EXPECT_TRUE(frame.isVisible());
+
+  // The panel keeps running: a request asks for a target first.
+  boxes.clear();
+  execute();
+  EXPECT_EQ(boxes.boxes(), (std::vector<RecordedBox>{errorBox(
+                               "Ausführen", "Es wurde keine gesuchte Einheit ausgewählt!")}));
+}
+
+TEST_F(PanelTest, ACategoryWithABadCountLineShowsTwoReadErrorsAndThenTheUnitBox) {
+  start("2\n"
+        "Länge\n"
+        "Zeit\n"
+        "<Länge>\n"
+        "vier\n"
+        "Meter (m),1~0\n"
+        "<Zeit>\n"
+        "1\n"
+        "Sekunde (s),1~0\n");
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Einheit - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(unitBox()->count(), 0u);
+  EXPECT_EQ(client->targetList()->count(), 0u);
+
+  boxes.clear();
+  pick(categoryBox(), 1);
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Sekunde (s)"}));
+}
+
+TEST_F(PanelTest, ACategoryChangeRefillsBothListsAndEmptiesTheResults) {
+  start(threeCategories);
+  clickTarget(1);
+  execute();
+  ASSERT_FALSE(client->resultField()->text().isEmpty());
+
+  pick(categoryBox(), 2); // Zeit
+  EXPECT_EQ(categoryBox()->selection(), 2u);
+  const std::vector<std::string> timeUnits{"Minute (min)", "Sekunde (s)", "Stunde (h)"};
+  EXPECT_EQ(items(unitBox()), timeUnits);
+  EXPECT_EQ(items(client->targetList()), timeUnits);
+  EXPECT_EQ(unitBox()->selection(), 0u);
+  EXPECT_EQ(client->targetList()->selection(), IListBox::notFound);
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  // The new category and its first unit are the request's: 1 min is 60 s.
+  clickTarget(1);
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("60 s\r\n"));
+}
+
+TEST_F(PanelTest, AUnitChangeSetsTheSourceUnitAndEmptiesTheResultsOnly) {
+  start(threeCategories);
+  clickTarget(2); // Meter
+  execute();
+  ASSERT_FALSE(client->resultField()->text().isEmpty());
+
+  pick(unitBox(), 1); // Kilometer
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+  EXPECT_TRUE(client->targetList()->isSelected(2)); // the targets stay
+  EXPECT_EQ(items(unitBox()), lengthUnits);
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("1000 m\r\n"));
+}
+
+TEST_F(PanelTest, TargetSelectionsAndTypingInTheBoxesChangeNothing) {
+  start(threeCategories);
+  clickTarget(2);
+  execute();
+  const IString results = client->resultField()->text();
+  clickTarget(0);
+  clickTarget(0);
+  EXPECT_EQ(client->resultField()->text(), results);
+
+  // Typing a category's name and Enter leave the category and its units.
+  auto *edit = qobject_cast<QComboBox *>(categoryBox()->widget())->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "Zeit");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(categoryBox()->selection(), 0u);
+  EXPECT_EQ(items(unitBox()), lengthUnits);
+  EXPECT_EQ(client->resultField()->text(), results);
+  EXPECT_EQ(categoryBox()->count(), 3u);
+}
