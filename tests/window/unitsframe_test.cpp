@@ -6,11 +6,14 @@
 #include "imulticellcanvas.h"
 #include "iwindow.h"
 #include "messageboxrecorder.h"
+#include "imultilineedit.h"
+#include "unitsclient.h"
 #include "unitsframe.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -253,4 +256,67 @@ TEST(ShippedHelpLibrary, HoldsThePanelsOfTheMainWindow) {
   for (unsigned long panel : {100ul, 110ul, 120ul, 200ul})
     EXPECT_EQ(library.count(panel), 1u) << panel;
   EXPECT_EQ(library.size(), 4u);
+}
+
+// The main window with the converter panel as its client, as the program
+// builds it.
+class WithPanel : public MainWindow {
+protected:
+  WithPanel() {
+    std::filesystem::copy_file(std::filesystem::path(METRONA_SOURCE_DIR) / "data" / "metrona.unt",
+                               dir.path() / "metrona.unt");
+    client = std::make_unique<UnitsClient>(4098, &frame, &frame);
+    frame.setClient(client.get());
+    QApplication::processEvents();
+    log.handleEventsFor(&frame);
+    QApplication::clipboard()->setText("42");
+  }
+
+  UnitsFrame frame{4096};
+  std::unique_ptr<UnitsClient> client;
+  CommandLog log;
+};
+
+TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultField) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    unsigned long command;
+  };
+  const Key keys[] = {
+      {Qt::Key_V, Qt::AltModifier, 5441},        {Qt::Key_B, Qt::AltModifier, 5442},
+      {Qt::Key_F, Qt::AltModifier, 5443},        {Qt::Key_S, Qt::AltModifier, 5457},
+      {Qt::Key_Delete, Qt::ShiftModifier, 5415}, {Qt::Key_Insert, Qt::ControlModifier, 5416},
+      {Qt::Key_Insert, Qt::ShiftModifier, 5410},
+  };
+  client->resultField()->setText("1 m\r\n\r\n");
+  for (IWindow *target : {static_cast<IWindow *>(client->valueField()),
+                          static_cast<IWindow *>(client->resultField())}) {
+    target->setFocus();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == target->widget() || target->widget()->isAncestorOf(focus));
+    for (const Key &key : keys) {
+      log.commands.clear();
+      QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+      EXPECT_EQ(log.commands, std::vector<unsigned long>{key.command})
+          << "window " << target->id() << ", key " << key.key;
+    }
+  }
+  // The keys did nothing in the fields themselves.
+  EXPECT_EQ(client->valueField()->text(), IString("1"));
+  EXPECT_EQ(client->resultField()->text(), IString("1 m\r\n\r\n"));
+}
+
+TEST_F(WithPanel, F1InThePanelShowsItsPanelAndAltF4Closes) {
+  IHelpWindow *help = IHelpWindow::helpWindowFor(&frame);
+  ASSERT_NE(help, nullptr);
+  client->valueField()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  EXPECT_EQ(help->shownPanel(), 120u);
+
+  client->valueField()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_TRUE(log.commands.empty());
 }
