@@ -53,8 +53,12 @@ public:
   static ICurrentApplication &current() { return ICurrentApplication::current(); }
 };
 
-/// Runs f; an exception it throws is captured by the application.
+/// Runs f; an exception it throws is captured by the application. While an
+/// exception is on its way to the code that ran the loop, no further event
+/// reaches the program.
 template <class F> void dispatchGuarded(F &&f) noexcept {
+  if (ICurrentApplication::current().hasPendingException())
+    return;
   try {
     std::forward<F>(f)();
   } catch (...) {

@@ -47,6 +47,8 @@ IMessageBox &IMessageBox::setTitle(const IString &title) {
 
 IMessageBox::Response IMessageBox::show(const IString &text, const Style &style,
                                         unsigned long helpId) {
+  // No box while an exception is on its way out of the loops.
+  ICurrentApplication::current().rethrowPendingException();
   Request request{m_title, text, style.buttons, style.icon, style.moveable, helpId, m_owner};
   const Response response =
       presenter() ? presenter()(request) : showWindowSystemBox(request);

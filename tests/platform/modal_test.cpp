@@ -133,3 +133,24 @@ TEST(NestedLoops, AnExceptionInAModalFrameEndsItsLoopAndTheApplicationsLoop) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(IApplication::current().hasPendingException());
 }
+
+TEST(NestedLoops, AfterAnExceptionNoFurtherEventReachesTheProgramAndNoBoxIsShown) {
+  IFrameWindow frame(4096);
+  int boxesShown = 0;
+  IMessageBox::Presenter previous = IMessageBox::setPresenter([&](const IMessageBox::Request &) {
+    ++boxesShown;
+    return IMessageBox::ok;
+  });
+  CommandLog log([](unsigned long id) {
+    if (id == 1)
+      throw IException("zuerst");
+    IMessageBox(IWindow::desktopWindow()).show("danach", {});
+  });
+  log.handleEventsFor(&frame);
+  postCommand(&frame, 1);
+  postCommand(&frame, 2); // queued in the same batch as the first
+  EXPECT_THROW(IApplication::current().run(), IException);
+  EXPECT_EQ(log.commands, std::vector<unsigned long>{1});
+  EXPECT_EQ(boxesShown, 0);
+  IMessageBox::setPresenter(std::move(previous));
+}
