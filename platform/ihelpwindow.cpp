@@ -226,6 +226,8 @@ void IHelpWindow::ensureViewer() {
       show(url.path().toULong());
   });
   window->resize(520, 420);
+  if (parent) // beside the frame's upper-left corner, as a help window opens
+    window->move(parent->frameGeometry().topLeft() + QPoint(40, 40));
   m_viewer->window = window;
   m_viewer->browser = browser;
 }
