@@ -8,5 +8,9 @@
 class ICanvas : public IWindow {
 protected:
   ICanvas() = default;
+  /// Takes widget as the canvas's window, places it at rectangle when the
+  /// rectangle is not empty, and hides it unless visible is set.
+  void initializeCanvas(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner,
+                        const IRectangle &rectangle, bool visible);
   bool defaultProcessing(IEvent &event) override;
 };

@@ -18,9 +18,7 @@ void IControl::initializeControl(QWidget *widget, unsigned long id, IWindow *par
     for (auto role : {QPalette::Base, QPalette::Button})
       own.setColor(group, role, standard.color(group, role));
   widget->setPalette(own);
-  if (!rectangle.isEmpty())
-    widget->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
-                        rectangle.size.height);
+  placeAt(rectangle);
   // A child created after its parent was shown stays hidden unless it is
   // shown itself; one without the visible style stays hidden also when its
   // parent is shown.

@@ -28,12 +28,7 @@ IMultiCellCanvas::IMultiCellCanvas(unsigned long id, IWindow *parent, IWindow *o
   auto *layout = new QGridLayout(canvas);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  initialize(canvas, id, parent, owner);
-  if (!rectangle.isEmpty())
-    canvas->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
-                        rectangle.size.height);
-  if (!(style & visible))
-    canvas->hide();
+  initializeCanvas(canvas, id, parent, owner, rectangle, style & visible);
 }
 
 QGridLayout *IMultiCellCanvas::grid() const {

@@ -7,10 +7,5 @@ ISplitCanvas::ISplitCanvas(unsigned long id, IWindow *parent, IWindow *owner,
   // A splitter takes every child widget created in it as one of its panes.
   auto *splitter = new QSplitter(Qt::Horizontal, widgetForParent(parent));
   splitter->setChildrenCollapsible(false);
-  initialize(splitter, id, parent, owner);
-  if (!rectangle.isEmpty())
-    splitter->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
-                          rectangle.size.height);
-  if (!(style & visible))
-    splitter->hide();
+  initializeCanvas(splitter, id, parent, owner, rectangle, style & visible);
 }

@@ -48,10 +48,5 @@ protected:
 IViewPort::IViewPort(unsigned long id, IWindow *parent, IWindow *owner,
                      const IRectangle &rectangle, const Style &style) {
   auto *area = new ViewPortArea(widgetForParent(parent));
-  initialize(area, id, parent, owner);
-  if (!rectangle.isEmpty())
-    area->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
-                      rectangle.size.height);
-  if (!(style & visible))
-    area->hide();
+  initializeCanvas(area, id, parent, owner, rectangle, style & visible);
 }

@@ -46,6 +46,12 @@ void IWindow::initialize(QWidget *widget, unsigned long id, IWindow *parent, IWi
       QObject::connect(widget, &QObject::destroyed, [this] { widgetDestroyed(); });
 }
 
+void IWindow::placeAt(const IRectangle &rectangle) {
+  if (m_widget && !rectangle.isEmpty())
+    m_widget->setGeometry(rectangle.position.x, rectangle.position.y, rectangle.size.width,
+                          rectangle.size.height);
+}
+
 QWidget *IWindow::widgetForParent(IWindow *parent) {
   if (!parent || parent == desktopWindow())
     return nullptr;

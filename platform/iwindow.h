@@ -64,6 +64,9 @@ protected:
   /// Takes widget as this object's window. A parent of null or the desktop
   /// makes a top-level window.
   void initialize(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner);
+  /// Places the window at rectangle, unless the rectangle is empty (then
+  /// its parent's layout or its owner sizes it).
+  void placeAt(const IRectangle &rectangle);
   /// The widget in which a child of parent is drawn; null for the desktop.
   static QWidget *widgetForParent(IWindow *parent);
 

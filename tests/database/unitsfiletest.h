@@ -15,19 +15,6 @@
 #include <string>
 #include <vector>
 
-/// The units file's bytes: the text (UTF-8 here) in code page 850, each line
-/// feed written as lineEnd.
-inline std::string cp850Bytes(const std::string &utf8Text, const std::string &lineEnd = "\r\n") {
-  std::string bytes;
-  for (char c : IString(utf8Text).toCodePage850()) {
-    if (c == '\n')
-      bytes += lineEnd;
-    else
-      bytes += c;
-  }
-  return bytes;
-}
-
 /// The names of an array as UTF-8, for readable comparisons.
 inline std::vector<std::string> utf8Names(const IString *names, std::int32_t count) {
   std::vector<std::string> result;

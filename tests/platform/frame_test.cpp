@@ -2,6 +2,7 @@
 // keys Alt+F4 and F1, frame extensions, dialog templates, and the message
 // loop that ends with the last frame in the window list.
 
+#include "acceleratorkeys.h"
 #include "iapplication.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -170,22 +171,11 @@ protected:
 
 TEST_F(Accelerators, EveryKeyOfTheTableReachesTheFrameBeforeTheTextFieldWithTheFocus) {
   IAcceleratorTable table(4096, &frame);
-  struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    unsigned long command;
-  };
-  const Key keys[] = {
-      {Qt::Key_V, Qt::AltModifier, 5441},        {Qt::Key_B, Qt::AltModifier, 5442},
-      {Qt::Key_F, Qt::AltModifier, 5443},        {Qt::Key_S, Qt::AltModifier, 5457},
-      {Qt::Key_Delete, Qt::ShiftModifier, 5415}, {Qt::Key_Insert, Qt::ControlModifier, 5416},
-      {Qt::Key_Insert, Qt::ShiftModifier, 5410},
-  };
   for (QWidget *target : {static_cast<QWidget *>(lineEdit), static_cast<QWidget *>(textEdit)}) {
     target->setFocus();
     lineEdit->selectAll();
     textEdit->selectAll();
-    for (const Key &key : keys) {
+    for (const AcceleratorKey &key : mainWindowAcceleratorKeys) {
       log.commands.clear();
       QTest::keyClick(target, key.key, key.modifiers);
       EXPECT_EQ(log.commands, std::vector<unsigned long>{key.command})

@@ -17,8 +17,7 @@ std::filesystem::path TemporaryCurrentDir::path() const {
   return std::filesystem::path(m_dir.path().toStdString());
 }
 
-void writeCp850File(const std::filesystem::path &path, const std::string &utf8Text,
-                    const std::string &lineEnd) {
+std::string cp850Bytes(const std::string &utf8Text, const std::string &lineEnd) {
   std::string bytes;
   for (char c : IString(utf8Text).toCodePage850()) {
     if (c == '\n')
@@ -26,7 +25,12 @@ void writeCp850File(const std::filesystem::path &path, const std::string &utf8Te
     else
       bytes += c;
   }
-  writeBytes(path, bytes);
+  return bytes;
+}
+
+void writeCp850File(const std::filesystem::path &path, const std::string &utf8Text,
+                    const std::string &lineEnd) {
+  writeBytes(path, cp850Bytes(utf8Text, lineEnd));
 }
 
 void writeBytes(const std::filesystem::path &path, const std::string &bytes) {

@@ -21,6 +21,10 @@ private:
   std::filesystem::path m_previous;
 };
 
+/// The text (UTF-8 in the source) as code page 850 bytes, each line feed
+/// written as lineEnd.
+std::string cp850Bytes(const std::string &utf8Text, const std::string &lineEnd = "\r\n");
+
 /// Writes text (UTF-8 in the source) as code page 850 bytes. Line feeds in
 /// text become lineEnd.
 void writeCp850File(const std::filesystem::path &path, const std::string &utf8Text,

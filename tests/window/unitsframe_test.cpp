@@ -1,5 +1,6 @@
 // The main window: construction, status line, placement, keys and help.
 
+#include "acceleratorkeys.h"
 #include "fixturefiles.h"
 #include "ientryfield.h"
 #include "ihelpwindow.h"
@@ -278,24 +279,13 @@ protected:
 };
 
 TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultField) {
-  struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    unsigned long command;
-  };
-  const Key keys[] = {
-      {Qt::Key_V, Qt::AltModifier, 5441},        {Qt::Key_B, Qt::AltModifier, 5442},
-      {Qt::Key_F, Qt::AltModifier, 5443},        {Qt::Key_S, Qt::AltModifier, 5457},
-      {Qt::Key_Delete, Qt::ShiftModifier, 5415}, {Qt::Key_Insert, Qt::ControlModifier, 5416},
-      {Qt::Key_Insert, Qt::ShiftModifier, 5410},
-  };
   client->resultField()->setText("1 m\r\n\r\n");
   for (IWindow *target : {static_cast<IWindow *>(client->valueField()),
                           static_cast<IWindow *>(client->resultField())}) {
     target->setFocus();
     QWidget *focus = QApplication::focusWidget();
     ASSERT_TRUE(focus == target->widget() || target->widget()->isAncestorOf(focus));
-    for (const Key &key : keys) {
+    for (const AcceleratorKey &key : mainWindowAcceleratorKeys) {
       log.commands.clear();
       QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
       EXPECT_EQ(log.commands, std::vector<unsigned long>{key.command})
