@@ -99,27 +99,34 @@ UnitsClient::~UnitsClient() {
 
 void UnitsClient::createControls(IMultiCellCanvas *canvas, IWindow *owner) {
   const IFont font("Helv", 8);
+  // Each control goes with its window, gets the panel's font and its text,
+  // and then takes its cell (column, row, columns, rows).
+  const auto label = [&](unsigned long id, const IString &text) {
+    auto *control = new IStaticText(id, canvas, owner);
+    control->setAutoDeleteObject();
+    control->setFont(font);
+    control->setText(text);
+    return control;
+  };
+  const auto comboBox = [&](unsigned long id) {
+    auto *control =
+        new IComboBox(id, canvas, owner, {}, IComboBox::dropDownType | IComboBox::visible);
+    control->setAutoDeleteObject();
+    control->setFont(font);
+    return control;
+  };
 
-  m_categoryLabel = new IStaticText(categoryLabelId, canvas, owner);
-  m_categoryLabel->setAutoDeleteObject();
-  m_categoryLabel->setFont(font);
-  m_categoryLabel->setText("Kategorie:");
+  m_categoryLabel = label(categoryLabelId, "Kategorie:");
   canvas->addToCell(m_categoryLabel, 3, 2, 1, 1);
 
-  m_categoryBox = new IComboBox(categoryBoxId, canvas, owner, {},
-                                IComboBox::dropDownType | IComboBox::visible);
-  m_categoryBox->setAutoDeleteObject();
-  m_categoryBox->setFont(font);
+  m_categoryBox = comboBox(categoryBoxId);
   canvas->addToCell(m_categoryBox, 4, 2, 2, 5);
 
   m_panelBitmap = new IBitmapControl(panelBitmapId, canvas, owner, 8224);
   m_panelBitmap->setAutoDeleteObject();
   canvas->addToCell(m_panelBitmap, 15, 2, 1, 1);
 
-  m_valueLabel = new IStaticText(valueLabelId, canvas, owner);
-  m_valueLabel->setAutoDeleteObject();
-  m_valueLabel->setFont(font);
-  m_valueLabel->setText("Wert:");
+  m_valueLabel = label(valueLabelId, "Wert:");
   canvas->addToCell(m_valueLabel, 3, 4, 1, 1);
 
   m_valueField = new IEntryField(valueFieldId, canvas, owner);
@@ -128,22 +135,13 @@ void UnitsClient::createControls(IMultiCellCanvas *canvas, IWindow *owner) {
   m_valueField->setText("1");
   canvas->addToCell(m_valueField, 4, 4, 2, 1);
 
-  m_unitLabel = new IStaticText(unitLabelId, canvas, owner);
-  m_unitLabel->setAutoDeleteObject();
-  m_unitLabel->setFont(font);
-  m_unitLabel->setText("Einheit:");
+  m_unitLabel = label(unitLabelId, "Einheit:");
   canvas->addToCell(m_unitLabel, 3, 6, 1, 1);
 
-  m_unitBox = new IComboBox(unitBoxId, canvas, owner, {},
-                            IComboBox::dropDownType | IComboBox::visible);
-  m_unitBox->setAutoDeleteObject();
-  m_unitBox->setFont(font);
+  m_unitBox = comboBox(unitBoxId);
   canvas->addToCell(m_unitBox, 4, 6, 2, 8);
 
-  m_targetLabel = new IStaticText(targetLabelId, canvas, owner);
-  m_targetLabel->setAutoDeleteObject();
-  m_targetLabel->setFont(font);
-  m_targetLabel->setText("Gesuchte Einheit(en):");
+  m_targetLabel = label(targetLabelId, "Gesuchte Einheit(en):");
   canvas->addToCell(m_targetLabel, 3, 9, 2, 1);
 
   m_targetList = new IListBox(targetListId, canvas, owner, {},
@@ -152,10 +150,7 @@ void UnitsClient::createControls(IMultiCellCanvas *canvas, IWindow *owner) {
   m_targetList->setFont(font);
   canvas->addToCell(m_targetList, 3, 11, 3, 17);
 
-  m_resultLabel = new IStaticText(resultLabelId, canvas, owner);
-  m_resultLabel->setAutoDeleteObject();
-  m_resultLabel->setFont(font);
-  m_resultLabel->setText("Umrechnung(en):");
+  m_resultLabel = label(resultLabelId, "Umrechnung(en):");
   canvas->addToCell(m_resultLabel, 9, 4, 1, 1);
 
   m_resultField = new IMultiLineEdit(resultFieldId, canvas, owner);
