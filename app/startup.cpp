@@ -2,6 +2,7 @@
 
 #include "iapplication.h"
 #include "iexception.h"
+#include "ids.h"
 #include "imessagebox.h"
 #include "iwindow.h"
 #include "unitsclient.h"
@@ -11,8 +12,8 @@
 int runMetrona() {
   try {
     UnitsLogo logo;
-    UnitsFrame frame(4096);
-    UnitsClient client(4098, &frame, &frame);
+    UnitsFrame frame(ids::window::mainFrame);
+    UnitsClient client(ids::window::converterPanel, &frame, &frame);
     frame.setClient(&client);
     IApplication::current().run();
   } catch (IException &exception) {

@@ -1,11 +1,14 @@
 #include "unitslogo.h"
 
 #include "dossleep.h"
+#include "ids.h"
 
 UnitsLogo::UnitsLogo()
-    : IFrameWindow(4224, IFrameWindow::dialogResource, IWindow::desktopWindow(), nullptr),
-      logoLibrary(), logoSize{400, 300}, logoBitmap(logoLibrary.loadBitmap(4225, logoSize, true)),
-      logoControl(4225, this, this, 4225, IRectangle{}) {
+    : IFrameWindow(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow(),
+                   nullptr),
+      logoLibrary(), logoSize{400, 300},
+      logoBitmap(logoLibrary.loadBitmap(ids::bitmap::logo, logoSize, true)),
+      logoControl(ids::window::logoPicture, this, this, ids::bitmap::logo, IRectangle{}) {
   // Centred on the desktop; each half truncates toward zero, and a desktop
   // smaller than the logo puts its corner off the screen.
   const ISize desktop = IWindow::desktopWindow()->size();

@@ -1,7 +1,6 @@
 #include "unitsdatabase.h"
 
 #include "imessagebox.h"
-#include "iwindow.h"
 
 #include <algorithm>
 #include <limits>
@@ -176,13 +175,7 @@ IString *UnitsDatabase::readUnits(IString category) {
 }
 
 void UnitsDatabase::showReadError() {
-  IMessageBox box(IWindow::desktopWindow());
-  box.setTitle("Einheitendatei laden");
-  IMessageBox::Style style;
-  style.buttons = IMessageBox::okButton;
-  style.icon = IMessageBox::errorIcon;
-  style.moveable = true;
-  box.show("Fehler beim Lesen der Datei", style, 0);
+  showMessage("Einheitendatei laden", "Fehler beim Lesen der Datei", IMessageBox::errorIcon);
 }
 
 void UnitsDatabase::readCoefficients(IString category, IString sourceName,

@@ -1,5 +1,7 @@
 #include "iapplication.h"
 
+#include "messageboxpresenter.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QWidget>
@@ -15,6 +17,7 @@ ICurrentApplication::ICurrentApplication() {
     new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  installWindowSystemMessageBox();
 }
 
 ICurrentApplication &ICurrentApplication::current() {

@@ -7,7 +7,14 @@ IEntryField::IEntryField(unsigned long id, IWindow *parent, IWindow *owner,
   auto *edit = new QLineEdit(widgetForParent(parent));
   edit->setFrame(style & margin);
   edit->setReadOnly(style & readOnly);
+  edit->setFocusPolicy((style & tabStop) ? Qt::StrongFocus : Qt::ClickFocus);
   initializeControl(edit, id, parent, owner, rectangle, style & visible);
+}
+
+IEntryField::IEntryField(unsigned long id, IWindow *parent) {
+  wrapChild(id, parent, [](const QWidget *widget) {
+    return qobject_cast<const QLineEdit *>(widget) != nullptr;
+  });
 }
 
 QLineEdit *IEntryField::lineEdit() const { return static_cast<QLineEdit *>(widget()); }

@@ -13,12 +13,15 @@ public:
     autoScroll = 1u << 1, // scrolls the text horizontally
     margin = 1u << 2,     // a border around the text
     readOnly = 1u << 3,
+    tabStop = 1u << 4,    // Tab reaches it
   };
   using Style = unsigned;
-  static constexpr Style defaultStyle() { return visible | autoScroll | margin; }
+  static constexpr Style defaultStyle() { return visible | autoScroll | margin | tabStop; }
 
   IEntryField(unsigned long id, IWindow *parent, IWindow *owner, const IRectangle &rectangle = {},
               const Style &style = defaultStyle());
+  /// Wraps entry field id of a window loaded from a dialog template.
+  IEntryField(unsigned long id, IWindow *parent);
 
   IEntryField &setText(const IString &text);
   IString text() const;

@@ -1,20 +1,18 @@
 #include "iframewindow.h"
 
 #include "iapplication.h"
-#include "iexception.h"
-#include "ihelpwindow.h"
+#include "iframehelp.h"
+#include "iframekeys.h"
+#include "ids.h"
 #include "resourcetables.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QMetaObject>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -23,7 +21,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <cmath>
 
 struct IFrameWindow::Modal {
   QEventLoop loop;
@@ -121,135 +118,6 @@ public:
   std::optional<QPoint> m_placed;
 };
 
-/// The window system's keys of frames, seen before the control with the
-/// focus gets them: the accelerator table, Alt+F4 and F1.
-class FrameKeys : public QObject {
-public:
-  using QObject::QObject;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-      return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-      return false;
-    auto *frame = dynamic_cast<IFrameWindow *>(IWindow::windowFor(widget->window()));
-    if (!frame)
-      return false;
-    const auto &key = static_cast<const QKeyEvent &>(*event);
-    const Action action = actionFor(*frame, key);
-    if (action.kind == Action::none)
-      return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-      // The frame takes the key: no shortcut of a control or of the menu
-      // bar acts on it, and the key press comes here next.
-      event->accept();
-      return true;
-    }
-    switch (action.kind) {
-    case Action::command:
-      dispatchGuarded([&] {
-        ICommandEvent command(frame, action.commandId);
-        frame->dispatch(command);
-      });
-      break;
-    case Action::close:
-      frame->close();
-      break;
-    case Action::help:
-      dispatchGuarded([&] {
-        if (IHelpWindow *help = IHelpWindow::helpWindowFor(frame))
-          help->showContextHelp(widget);
-      });
-      break;
-    case Action::none:
-      break;
-    }
-    return true;
-  }
-
-private:
-  struct Action {
-    enum Kind { none, command, close, help } kind = none;
-    unsigned long commandId = 0;
-  };
-
-  static Action actionFor(const IFrameWindow &frame, const QKeyEvent &key) {
-    const Qt::KeyboardModifiers held =
-        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                           Qt::MetaModifier);
-    unsigned modifiers = 0;
-    if (held & Qt::ShiftModifier)
-      modifiers |= resources::AcceleratorEntry::shift;
-    if (held & Qt::ControlModifier)
-      modifiers |= resources::AcceleratorEntry::ctrl;
-    if (held & Qt::AltModifier)
-      modifiers |= resources::AcceleratorEntry::alt;
-    if (held & Qt::MetaModifier)
-      modifiers |= 0x100; // matches no entry
-    if (frame.acceleratorHandle().isValid()) {
-      for (const auto &entry : resources::acceleratorTable(frame.acceleratorHandle().tableId())) {
-        if (entry.modifiers == modifiers && matches(entry, key))
-          return {Action::command, entry.command};
-      }
-    }
-    if (key.key() == Qt::Key_F4 && modifiers == resources::AcceleratorEntry::alt &&
-        (frame.style() & IFrameWindow::systemMenu))
-      return {Action::close};
-    if (key.key() == Qt::Key_F1 && modifiers == 0 && IHelpWindow::helpWindowFor(&frame))
-      return {Action::help};
-    return {};
-  }
-
-  static bool matches(const resources::AcceleratorEntry &entry, const QKeyEvent &key) {
-    using E = resources::AcceleratorEntry;
-    if (entry.kind == E::virtualKey) {
-      switch (entry.key) {
-      case E::deleteKey: return key.key() == Qt::Key_Delete;
-      case E::insertKey: return key.key() == Qt::Key_Insert;
-      default: return false;
-      }
-    }
-    // A character entry matches the character typed. With Alt held some
-    // window systems send no text; then the letter key stands for its
-    // lower-case character (Shift is part of the modifiers compared).
-    const QChar character(static_cast<char16_t>(entry.key));
-    if (!key.text().isEmpty())
-      return key.text() == QString(character);
-    return character.isLetter() ? key.key() == character.toUpper().unicode()
-                                : key.key() == character.unicode();
-  }
-};
-
-void installFrameKeys() {
-  static FrameKeys *keys = [] {
-    auto *filter = new FrameKeys(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-    return filter;
-  }();
-  (void)keys;
-}
-
-IFrameWindow::Style styleOfTemplate(unsigned flags) {
-  using F = resources::DialogTemplate::FrameFlag;
-  IFrameWindow::Style style = 0;
-  const std::pair<unsigned, IFrameWindow::StyleFlag> pairs[] = {
-      {F::titleBar, IFrameWindow::titleBar},
-      {F::systemMenu, IFrameWindow::systemMenu},
-      {F::minimizeButton, IFrameWindow::minimizeButton},
-      {F::maximizeButton, IFrameWindow::maximizeButton},
-      {F::sizingBorder, IFrameWindow::sizingBorder},
-      {F::windowList, IFrameWindow::windowList},
-      {F::border, IFrameWindow::border},
-      {F::dialogBorder, IFrameWindow::dialogBorder},
-  };
-  for (const auto &[from, to] : pairs)
-    if (flags & from)
-      style |= to;
-  return style;
-}
-
 } // namespace
 
 IFrameWindow::IFrameWindow() = default;
@@ -276,20 +144,26 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
                                    IWindow *owner) {
   ICurrentApplication::current();
   installFrameKeys();
-  Qt::WindowFlags flags = Qt::Window;
-  if (style & titleBar)
-    flags |= Qt::WindowTitleHint;
-  if (style & systemMenu)
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (style & minimizeButton)
-    flags |= Qt::WindowMinimizeButtonHint;
-  if (style & maximizeButton)
-    flags |= Qt::WindowMaximizeButtonHint;
-  if (!(style & titleBar))
-    flags |= Qt::FramelessWindowHint;
-  if (!(style & windowList))
-    flags |= Qt::Tool;
-  auto *frame = new FrameWidget(widgetForParent(parent), flags, this, style & windowList);
+  // A frame whose parent is a window (a notebook's page) is a child window;
+  // any other is a window of its own on the desktop.
+  const bool child = widgetForParent(parent) != nullptr;
+  Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
+  if (!child) {
+    if (style & titleBar)
+      flags |= Qt::WindowTitleHint;
+    if (style & systemMenu)
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & minimizeButton)
+      flags |= Qt::WindowMinimizeButtonHint;
+    if (style & maximizeButton)
+      flags |= Qt::WindowMaximizeButtonHint;
+    if (!(style & titleBar))
+      flags |= Qt::FramelessWindowHint;
+    if (!(style & windowList))
+      flags |= Qt::Tool;
+  }
+  auto *frame = new FrameWidget(widgetForParent(parent), flags, this,
+                                !child && (style & windowList));
   frame->setAttribute(Qt::WA_DeleteOnClose);
   if (!(style & titleBar)) {
     // Without the window manager's decorations the frame draws its border.
@@ -313,47 +187,6 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   m_layout->addItem(m_space);
   m_style = style;
   initialize(frame, id, parent, owner);
-}
-
-void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner) {
-  const resources::DialogTemplate *dialog = resources::dialogTemplate(id);
-  if (!dialog)
-    throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
-                     IString(" wurde nicht gefunden."));
-  initializeFrame(id, styleOfTemplate(dialog->frameFlags), parent, owner);
-  QWidget *frame = widget();
-  frame->setWindowTitle(QString::fromUtf8(dialog->text));
-
-  // Dialog units: a quarter of the dialog font's average character width
-  // across, an eighth of its height up; y counts from the bottom.
-  const QFontMetrics metrics(frame->font());
-  const double unitX = metrics.averageCharWidth() / 4.0;
-  const double unitY = metrics.height() / 8.0;
-  const auto pixelsX = [&](int units) { return static_cast<int>(std::lround(units * unitX)); };
-  const auto pixelsY = [&](int units) { return static_cast<int>(std::lround(units * unitY)); };
-  const resources::DialogRect &rect = dialog->rect;
-  const int parentHeight = (parent && parent != desktopWindow()) ? parent->size().height
-                                                                  : desktopWindow()->size().height;
-  frame->resize(pixelsX(rect.cx), pixelsY(rect.cy));
-  frame->move(pixelsX(rect.x), parentHeight - pixelsY(rect.y + rect.cy));
-
-  for (const resources::DialogItem &item : dialog->items) {
-    auto *control = new QLabel(frame);
-    control->setObjectName(QString::number(item.id));
-    switch (item.kind) {
-    case resources::DialogItem::staticText:
-      control->setText(QString::fromUtf8(item.text ? item.text : ""));
-      break;
-    case resources::DialogItem::picture:
-      control->setPixmap(IResourceLibrary().loadBitmap(item.bitmap).pixmap());
-      break;
-    }
-    control->setGeometry(pixelsX(item.rect.x), pixelsY(rect.cy - item.rect.y - item.rect.cy),
-                         pixelsX(item.rect.cx), pixelsY(item.rect.cy));
-    control->setVisible(item.visible);
-  }
-  if (dialog->visible)
-    frame->show();
 }
 
 IFrameWindow &IFrameWindow::setClient(IWindow *client) {
@@ -443,7 +276,7 @@ ISize IFrameWindow::size() const {
   return {whole.width(), whole.height()};
 }
 
-IFrameWindow &IFrameWindow::setBackgroundColor(const IColor &color) {
+IWindow &IFrameWindow::setBackgroundColor(const IColor &color) {
   if (QWidget *frame = widget()) {
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, QColor(color.redMix(), color.greenMix(), color.blueMix()));
@@ -512,7 +345,7 @@ bool IFrameWindow::defaultProcessing(IEvent &event) {
   case keysHelpCommand:
   case helpIndexCommand:
   case extendedHelpCommand:
-    if (IHelpWindow *help = IHelpWindow::helpWindowFor(this))
+    if (IFrameHelp *help = IFrameHelp::helpFor(this))
       return help->handleHelpCommand(command.commandId());
     return false;
   default:

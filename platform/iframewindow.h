@@ -11,6 +11,7 @@
 // commands for the frame, Alt+F4 closes a frame that has a system menu, and
 // F1 asks the frame's help window for the help of the focus window.
 
+#include "ids.h"
 #include "iresourcelibrary.h"
 #include "iwindow.h"
 
@@ -72,15 +73,17 @@ public:
 
   /// System command ids that frames understand.
   enum SystemCommand : unsigned long {
-    closeCommand = 32772,
-    keysHelpCommand = 32786,
-    helpIndexCommand = 32787,
-    extendedHelpCommand = 32788,
+    closeCommand = ids::systemCommand::close,
+    keysHelpCommand = ids::systemCommand::keysHelp,
+    helpIndexCommand = ids::systemCommand::helpIndex,
+    extendedHelpCommand = ids::systemCommand::extendedHelp,
   };
 
   /// A frame from a resource id: its title is the string-table entry with
   /// that id; with the icon style its icon is the icon resource with that id.
-  /// With dialogResource it is loaded from the dialog template with that id.
+  /// With dialogResource it is loaded from the dialog template with that id
+  /// (see idialogtemplate.h). A parent other than the desktop makes the
+  /// frame a child window of the parent.
   explicit IFrameWindow(unsigned long id, const Style &style = defaultStyle(),
                         IWindow *parent = nullptr, IWindow *owner = nullptr);
   ~IFrameWindow() override;
@@ -102,7 +105,7 @@ public:
 
   /// The background of the frame itself; its children keep their own
   /// colours.
-  IFrameWindow &setBackgroundColor(const IColor &color);
+  IWindow &setBackgroundColor(const IColor &color) override;
 
   /// Draws the window at once and waits until it is on screen (for a window
   /// that must be seen before any message loop runs).
@@ -132,6 +135,7 @@ protected:
 private:
   friend class IMenuBar;
   friend struct FrameWidgetAccess;
+  /// Defined with the dialog templates, in idialogtemplate.cpp.
   void loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner);
   void setMenuBarWidget(QWidget *menuBar);
 

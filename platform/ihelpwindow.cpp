@@ -2,15 +2,10 @@
 
 #include "iexception.h"
 #include "iframewindow.h"
+#include "ids.h"
 #include "resourcetables.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,34 +15,7 @@
 
 namespace {
 
-// Frames' widgets and their help windows.
-QHash<const QWidget *, IHelpWindow *> &boundHelpWindows() {
-  static QHash<const QWidget *, IHelpWindow *> map;
-  return map;
-}
-
-constexpr qint64 largestLibrary = 1024 * 1024;
-
-IException libraryError(const IString &name) {
-  return IException(IString("Die Hilfebibliothek <") + name +
-                    IString("> kann nicht geladen werden."));
-}
-
-/// Where a library of this name lies: the current folder, then the
-/// executable's. Only a plain file name is looked for.
-QString findLibrary(const QString &name) {
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-      name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-    return {};
-  for (const QString &folder : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-    const QString path = QDir(folder).filePath(name);
-    if (QFileInfo(path).isFile())
-      return path;
-  }
-  return {};
-}
-
-QString panelHtml(const IHelpWindow::Panel &panel) {
+QString panelHtml(const IHelpLibrary::Panel &panel) {
   QString html = QStringLiteral("<h2>%1</h2>").arg(panel.title.toQString().toHtmlEscaped());
   for (const auto &block : panel.blocks) {
     if (block.isList) {
@@ -83,8 +51,7 @@ IHelpWindow::IHelpWindow(unsigned long helpTableId, IFrameWindow *associatedWind
 
 IHelpWindow::~IHelpWindow() {
   QObject::disconnect(m_frameGone);
-  if (m_frame && m_frame->widget())
-    boundHelpWindows().remove(m_frame->widget());
+  unbind(m_frame);
   if (m_viewer && m_viewer->window)
     delete m_viewer->window.data();
 }
@@ -93,107 +60,25 @@ IHelpWindow &IHelpWindow::setAssociatedWindow(IFrameWindow *frame) {
   if (!frame || !frame->widget())
     throw IException("Das Hilfefenster kann nicht zugeordnet werden.");
   QObject::disconnect(m_frameGone);
-  if (m_frame && m_frame->widget())
-    boundHelpWindows().remove(m_frame->widget());
+  unbind(m_frame);
   m_frame = frame;
-  QWidget *widget = frame->widget();
-  boundHelpWindows().insert(widget, this);
-  m_frameGone = QObject::connect(widget, &QObject::destroyed, [this, widget] {
-    if (boundHelpWindows().value(widget) == this) {
-      boundHelpWindows().remove(widget);
-      m_frame = nullptr;
-    }
-  });
+  bind(frame);
+  m_frameGone = QObject::connect(frame->widget(), &QObject::destroyed, [this] { m_frame = nullptr; });
   return *this;
 }
 
 IHelpWindow *IHelpWindow::helpWindowFor(const IWindow *frame) {
-  if (!frame || !frame->widget())
-    return nullptr;
-  return boundHelpWindows().value(frame->widget(), nullptr);
-}
-
-IHelpWindow::Library IHelpWindow::parseLibrary(const QByteArray &bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder(bytes);
-  if (decoder.hasError())
-    throw IException("Die Hilfebibliothek ist kein UTF-8-Text.");
-  static const QRegularExpression header(QStringLiteral("^\\.panel\\s+(\\d{1,5})\\s+(\\S.*)$"));
-
-  Library library;
-  Panel *panel = nullptr;
-  Block *block = nullptr; // the block that the next line continues
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (qsizetype number = 0; number < lines.size(); ++number) {
-    QString line = lines[number];
-    if (line.endsWith(QLatin1Char('\r')))
-      line.chop(1);
-    const auto fail = [&](const char *what) {
-      return IException(IString("Hilfebibliothek, Zeile ") +
-                        IString(static_cast<int>(number + 1)) + IString(": ") + IString(what));
-    };
-    if (line.startsWith(QLatin1Char('#')))
-      continue;
-    if (line.startsWith(QLatin1Char('.'))) {
-      const auto match = header.match(line.trimmed());
-      if (!match.hasMatch())
-        throw fail("ungültige Steuerzeile");
-      const unsigned long id = match.captured(1).toULong();
-      if (id == 0 || id > 65535)
-        throw fail("ungültige Nummer der Hilfeseite");
-      if (library.count(id))
-        throw fail("doppelte Nummer der Hilfeseite");
-      panel = &library[id];
-      panel->title = IString(match.captured(2).trimmed());
-      block = nullptr;
-      continue;
-    }
-    const QString trimmed = line.trimmed();
-    if (trimmed.isEmpty()) {
-      block = nullptr;
-      continue;
-    }
-    if (!panel)
-      throw fail("Text vor der ersten Hilfeseite");
-    if (trimmed.startsWith(QLatin1String("- "))) {
-      if (!block || !block->isList) {
-        panel->blocks.push_back({true, {}});
-        block = &panel->blocks.back();
-      }
-      block->lines.push_back(IString(trimmed.mid(2).trimmed()));
-    } else if (block && block->isList && line.startsWith(QLatin1Char(' '))) {
-      // an indented line goes on with the list item above
-      block->lines.back() += IString(" ") + IString(trimmed);
-    } else {
-      if (!block || block->isList) {
-        panel->blocks.push_back({false, {}});
-        block = &panel->blocks.back();
-      }
-      block->lines.push_back(IString(trimmed));
-    }
-  }
-  if (library.empty())
-    throw IException("Die Hilfebibliothek enthält keine Hilfeseite.");
-  return library;
+  return dynamic_cast<IHelpWindow *>(IFrameHelp::helpFor(frame));
 }
 
 IHelpWindow &IHelpWindow::addLibraries(const char *libraryNames) {
   const QStringList names =
       QString::fromUtf8(libraryNames ? libraryNames : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (names.isEmpty())
-    throw libraryError(IString(""));
-  std::vector<Library> loaded;
-  for (const QString &name : names) {
-    const QString path = findLibrary(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > largestLibrary)
-      throw libraryError(IString(name));
-    try {
-      loaded.push_back(parseLibrary(file.readAll()));
-    } catch (const IException &error) {
-      throw IException(libraryError(IString(name)).text() + IString(" ") + error.text());
-    }
-  }
+    throw IException("Die Hilfebibliothek <> kann nicht geladen werden.");
+  std::vector<IHelpLibrary> loaded;
+  for (const QString &name : names)
+    loaded.push_back(IHelpLibrary::load(name));
   for (auto &library : loaded)
     m_libraries.push_back(std::move(library));
   return *this;
@@ -232,17 +117,15 @@ void IHelpWindow::ensureViewer() {
   m_viewer->browser = browser;
 }
 
-const IHelpWindow::Panel *IHelpWindow::findPanel(unsigned long id) const {
-  for (const Library &library : m_libraries) {
-    auto it = library.find(id);
-    if (it != library.end())
-      return &it->second;
-  }
+const IHelpLibrary::Panel *IHelpWindow::findPanel(unsigned long id) const {
+  for (const IHelpLibrary &library : m_libraries)
+    if (const IHelpLibrary::Panel *panel = library.panel(id))
+      return panel;
   return nullptr;
 }
 
 IHelpWindow &IHelpWindow::show(unsigned long panelId) {
-  const Panel *panel = findPanel(panelId);
+  const IHelpLibrary::Panel *panel = findPanel(panelId);
   if (!panel)
     return *this;
   ensureViewer();
@@ -259,8 +142,8 @@ IHelpWindow &IHelpWindow::showIndex() {
   if (m_libraries.empty())
     return *this;
   std::vector<std::pair<IString, unsigned long>> entries;
-  for (const Library &library : m_libraries)
-    for (const auto &[id, panel] : library)
+  for (const IHelpLibrary &library : m_libraries)
+    for (const auto &[id, panel] : library.panels())
       if (std::none_of(entries.begin(), entries.end(), [id = id](const auto &e) { return e.second == id; }))
         entries.emplace_back(panel.title, id);
   std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
@@ -306,9 +189,9 @@ IHelpWindow &IHelpWindow::showKeysHelp() {
   return *this;
 }
 
-IHelpWindow &IHelpWindow::showContextHelp(const QWidget *focus) {
+void IHelpWindow::showContextHelp(const QWidget *focus) {
   if (!m_frame)
-    return *this;
+    return;
   for (const auto &entry : resources::helpTable(m_tableId)) {
     if (entry.window != m_frame->id())
       continue;
@@ -316,26 +199,28 @@ IHelpWindow &IHelpWindow::showContextHelp(const QWidget *focus) {
     for (const QWidget *widget = focus; widget; widget = widget->parentWidget()) {
       if (const IWindow *window = IWindow::windowFor(widget)) {
         for (const auto &item : subtable)
-          if (item.id == window->id())
-            return show(item.panel);
+          if (item.id == window->id()) {
+            show(item.panel);
+            return;
+          }
       }
       if (widget->isWindow())
         break;
     }
-    return show(entry.extendedHelpPanel);
+    show(entry.extendedHelpPanel);
+    return;
   }
-  return *this;
 }
 
 bool IHelpWindow::handleHelpCommand(unsigned long systemCommandId) {
   switch (systemCommandId) {
-  case IFrameWindow::extendedHelpCommand:
+  case ids::systemCommand::extendedHelp:
     showExtendedHelp();
     return true;
-  case IFrameWindow::keysHelpCommand:
+  case ids::systemCommand::keysHelp:
     showKeysHelp();
     return true;
-  case IFrameWindow::helpIndexCommand:
+  case ids::systemCommand::helpIndex:
     showIndex();
     return true;
   default:

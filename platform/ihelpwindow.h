@@ -1,59 +1,35 @@
 #pragma once
 // IHelpWindow: the help of a frame window. It is made for a help table of
 // the program's resources, bound to a frame, and shows the panels of its
-// help libraries in a window of its own.
+// help libraries (see IHelpLibrary) in a window of its own.
 //
 // The help table names, for the frame's id, a help subtable and the frame's
 // extended-help panel. Help for a window (F1) is the panel that the subtable
 // gives for the window with the focus or, when it lists none, for the
 // nearest of its parents; without any, the extended help.
-//
-// A help library is a UTF-8 text file of panels:
-//
-//   # a comment line
-//   .panel 100 Title of the panel
-//   Text of a paragraph, over one or more lines; an empty line ends it.
-//
-//   - a line that begins with "- " is an item of a list
-//
-// Libraries are looked for by their file name only, first in the current
-// folder, then in the folder of the program's executable.
 
+#include "iframehelp.h"
+#include "ihelplibrary.h"
 #include "istring.h"
 
 #include <QMetaObject>
 
-#include <map>
 #include <memory>
 #include <vector>
 
 class IFrameWindow;
 class IWindow;
-class QByteArray;
 class QWidget;
 
-class IHelpWindow {
+class IHelpWindow : public IFrameHelp {
 public:
   using Style = unsigned;
   static constexpr Style defaultStyle() { return 0; }
-
-  /// A panel of a help library: its title and its paragraphs and lists.
-  struct Block {
-    bool isList = false;
-    std::vector<IString> lines; // a paragraph's lines, or a list's items
-  };
-  struct Panel {
-    IString title;
-    std::vector<Block> blocks;
-  };
-  using Library = std::map<unsigned long, Panel>;
 
   /// Throws an IException when the help table does not exist.
   IHelpWindow(unsigned long helpTableId, IFrameWindow *associatedWindow,
               const Style &style = defaultStyle());
   virtual ~IHelpWindow();
-  IHelpWindow(const IHelpWindow &) = delete;
-  IHelpWindow &operator=(const IHelpWindow &) = delete;
 
   IHelpWindow &setAssociatedWindow(IFrameWindow *frame);
   /// Loads the help libraries named (file names separated by blanks). Throws
@@ -71,10 +47,8 @@ public:
   IHelpWindow &showExtendedHelp();
   /// Asks the frame's help handlers for the keys-help panel and shows it.
   IHelpWindow &showKeysHelp();
-  /// The help of the window that has the focus.
-  IHelpWindow &showContextHelp(const QWidget *focus);
-  /// The frame's help system commands; false for any other id.
-  bool handleHelpCommand(unsigned long systemCommandId);
+  void showContextHelp(const QWidget *focus) override;
+  bool handleHelpCommand(unsigned long systemCommandId) override;
 
   /// What the window shows: a panel id, or 0 for the index or nothing.
   unsigned long shownPanel() const { return m_shownPanel; }
@@ -86,20 +60,16 @@ public:
   /// The help window bound to this frame, or null.
   static IHelpWindow *helpWindowFor(const IWindow *frame);
 
-  /// Reads a help library; throws an IException naming the line when the
-  /// text is not one.
-  static Library parseLibrary(const QByteArray &bytes);
-
 private:
   struct Viewer;
   void ensureViewer();
-  const Panel *findPanel(unsigned long id) const;
+  const IHelpLibrary::Panel *findPanel(unsigned long id) const;
   unsigned long extendedHelpPanel() const;
 
   unsigned long m_tableId;
   IFrameWindow *m_frame = nullptr;
   QMetaObject::Connection m_frameGone;
-  std::vector<Library> m_libraries;
+  std::vector<IHelpLibrary> m_libraries;
   IString m_title;
   std::unique_ptr<Viewer> m_viewer;
   unsigned long m_shownPanel = 0;

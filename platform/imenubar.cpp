@@ -3,6 +3,7 @@
 #include "iapplication.h"
 #include "iexception.h"
 #include "iframewindow.h"
+#include "mnemonic.h"
 #include "resourcetables.h"
 
 #include <QAction>
@@ -10,25 +11,6 @@
 #include <QMenuBar>
 
 #include <vector>
-
-namespace {
-
-/// The window system's menu text: "~" marks the mnemonic, which Qt marks
-/// with "&"; a literal "&" is doubled.
-QString menuText(const char *utf8) {
-  QString text;
-  for (QChar c : QString::fromUtf8(utf8 ? utf8 : "")) {
-    if (c == QLatin1Char('&'))
-      text += QLatin1String("&&");
-    else if (c == QLatin1Char('~'))
-      text += QLatin1Char('&');
-    else
-      text += c;
-  }
-  return text;
-}
-
-} // namespace
 
 IMenuBar::IMenuBar(unsigned long menuId, IFrameWindow *frame) {
   const auto items = resources::menu(menuId);
@@ -47,14 +29,14 @@ IMenuBar::IMenuBar(unsigned long menuId, IFrameWindow *frame) {
     using Kind = resources::MenuItem::Kind;
     QAction *action = nullptr;
     if (item.kind == Kind::submenu) {
-      QMenu *menu = parent ? parent->addMenu(menuText(item.text)) : bar->addMenu(menuText(item.text));
+      QMenu *menu = parent ? parent->addMenu(withMnemonic(QString::fromUtf8(item.text))) : bar->addMenu(withMnemonic(QString::fromUtf8(item.text)));
       menus.push_back(menu);
       action = menu->menuAction();
     } else if (item.kind == Kind::separator) {
       action = parent ? parent->addSeparator() : bar->addSeparator();
       action->setEnabled(false);
     } else {
-      action = parent ? parent->addAction(menuText(item.text)) : bar->addAction(menuText(item.text));
+      action = parent ? parent->addAction(withMnemonic(QString::fromUtf8(item.text))) : bar->addAction(withMnemonic(QString::fromUtf8(item.text)));
       const unsigned long id = item.id;
       const bool system = item.kind == Kind::systemCommand;
       QObject::connect(action, &QAction::triggered, bar, [frame, id, system] {

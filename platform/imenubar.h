@@ -4,6 +4,7 @@
 // command, which the frame's help window answers. The key text after a tab
 // only shows: the keys themselves belong to the accelerator table.
 
+#include "ids.h"
 #include "iwindow.h"
 
 class IFrameWindow;
@@ -11,7 +12,7 @@ class IFrameWindow;
 class IMenuBar : public IWindow {
 public:
   /// The window id of a frame's menu bar.
-  static constexpr unsigned long menuBarId = 32773;
+  static constexpr unsigned long menuBarId = ids::window::menuBar;
 
   /// Throws an IException when the menu does not exist.
   IMenuBar(unsigned long menuId, IFrameWindow *frame);

@@ -43,7 +43,12 @@ private:
 IStaticText::IStaticText(unsigned long id, IWindow *parent, IWindow *owner,
                          const IRectangle &rectangle, const Style &style) {
   auto *label = new TextLabel(widgetForParent(parent));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Qt::Alignment alignment = (style & center)  ? Qt::AlignHCenter
+                            : (style & right) ? Qt::AlignRight
+                                              : Qt::AlignLeft;
+  alignment |= (style & wordBreak) ? Qt::AlignTop : Qt::AlignVCenter;
+  label->setAlignment(alignment);
+  label->setWordWrap(style & wordBreak);
   label->setTextFormat(Qt::PlainText);
   label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   initializeControl(label, id, parent, owner, rectangle, style & visible);

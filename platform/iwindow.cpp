@@ -1,6 +1,7 @@
 #include "iwindow.h"
 
 #include "iapplication.h"
+#include "iexception.h"
 #include "ihandler.h"
 
 #include <QApplication>
@@ -27,10 +28,8 @@ IWindow::~IWindow() {
   for (IHandler *handler : std::vector<IHandler *>(m_handlers))
     handler->stopHandlingEventsFor(this);
   if (m_widget) {
-    QObject::disconnect(m_destroyedConnection);
-    windowMap().remove(m_widget);
     QWidget *widget = m_widget;
-    m_widget = nullptr;
+    releaseWidget();
     delete widget; // its children go with it, and their auto-delete objects
   }
 }
@@ -42,8 +41,42 @@ void IWindow::initialize(QWidget *widget, unsigned long id, IWindow *parent, IWi
   m_parent = parent;
   m_owner = owner;
   windowMap().insert(widget, this);
+  m_binder = new QObject(widget);
   m_destroyedConnection =
       QObject::connect(widget, &QObject::destroyed, [this] { widgetDestroyed(); });
+}
+
+void IWindow::releaseWidget() {
+  if (!m_widget)
+    return;
+  QObject::disconnect(m_destroyedConnection);
+  windowMap().remove(m_widget);
+  delete m_binder; // the connections and filters made for this object
+  m_binder = nullptr;
+  m_widget = nullptr;
+}
+
+void IWindow::wrapChild(unsigned long id, IWindow *parent, bool (*check)(const QWidget *)) {
+  IWindow *current = nullptr;
+  if (parent && parent->widget()) {
+    for (QWidget *child : parent->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      IWindow *window = windowFor(child);
+      if (window && window != this && window->id() == id) {
+        current = window;
+        break;
+      }
+    }
+  }
+  if (!current || !check(current->widget()))
+    throw IException(IString("Das Fenster ") + IString(static_cast<int>(id)) +
+                     IString(" wurde nicht gefunden."));
+  QWidget *widget = current->widget();
+  IWindow *owner = current->owner();
+  const bool currentGoes = current->isAutoDeleteObject();
+  current->releaseWidget();
+  if (currentGoes)
+    delete current;
+  initialize(widget, id, parent, owner);
 }
 
 void IWindow::placeAt(const IRectangle &rectangle) {
@@ -61,6 +94,7 @@ QWidget *IWindow::widgetForParent(IWindow *parent) {
 void IWindow::widgetDestroyed() {
   windowMap().remove(m_widget);
   m_widget = nullptr;
+  m_binder = nullptr; // a child of the widget, gone with it
   if (m_autoDelete)
     delete this;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class IHandler;
+class QObject;
 class ITheDesktopWindow;
 class QWidget;
 
@@ -40,7 +41,9 @@ public:
   virtual IWindow &sizeTo(const ISize &size);
   virtual ISize size() const;
 
-  IWindow &setBackgroundColor(const IColor &color);
+  /// The colour of the window's background (and of its fields and buttons,
+  /// unless a control keeps its own).
+  virtual IWindow &setBackgroundColor(const IColor &color);
   IWindow &setFocus();
   bool hasFocus() const;
   virtual IWindow &show(bool visible = true);
@@ -64,6 +67,14 @@ protected:
   /// Takes widget as this object's window. A parent of null or the desktop
   /// makes a top-level window.
   void initialize(QWidget *widget, unsigned long id, IWindow *parent, IWindow *owner);
+  /// Takes the window of parent's child with this id, which a dialog
+  /// template made, from the object that wraps it now; this object wraps it
+  /// from then on, with the same parent and owner. Throws an IException when
+  /// parent has no such child, or when check refuses the child's widget.
+  void wrapChild(unsigned long id, IWindow *parent, bool (*check)(const QWidget *));
+  /// The object that the window's connections and filters belong to while
+  /// this object wraps the window: they go when the object lets go of it.
+  QObject *binder() const { return m_binder; }
   /// Places the window at rectangle, unless the rectangle is empty (then
   /// its parent's layout or its owner sizes it).
   void placeAt(const IRectangle &rectangle);
@@ -79,8 +90,11 @@ private:
   void attachHandler(IHandler *handler);
   void detachHandler(IHandler *handler);
   void widgetDestroyed();
+  /// Lets go of the window without destroying it.
+  void releaseWidget();
 
   QWidget *m_widget = nullptr;
+  QObject *m_binder = nullptr;
   QMetaObject::Connection m_destroyedConnection;
   unsigned long m_id = 0;
   IWindow *m_parent = nullptr;

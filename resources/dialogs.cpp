@@ -1,30 +1,28 @@
 // The dialog templates.
 
+#include "ids.h"
+#include "lookup.h"
 #include "resourcetables.h"
-
-#include <algorithm>
 
 namespace resources {
 namespace {
 
 using F = DialogTemplate::FrameFlag;
+using S = DialogItem::Style;
 
-// 4224: the logo window, a bordered frame without title that shows the logo
+// The logo window: a bordered frame without title that shows the logo
 // picture.
 constexpr DialogItem logoItems[] = {
-    {DialogItem::picture, 101, nullptr, {0, -20, 210, 100}, true, 4225},
+    {DialogItem::picture, ids::dialog::logoPictureItem, nullptr, {0, -20, 210, 100}, S::visible,
+     ids::bitmap::logo},
 };
 
 constexpr DialogTemplate templates[] = {
-    {4224, "", {0, 0, 210, 100}, F::border, false, logoItems},
+    {ids::dialog::logo, "", {0, 0, 210, 100}, F::border, false, nullptr, logoItems},
 };
 
 } // namespace
 
-const DialogTemplate *dialogTemplate(unsigned long id) {
-  const auto *found = std::find_if(std::begin(templates), std::end(templates),
-                                   [id](const DialogTemplate &t) { return t.id == id; });
-  return found == std::end(templates) ? nullptr : found;
-}
+const DialogTemplate *dialogTemplate(unsigned long id) { return findEntry(templates, id); }
 
 } // namespace resources

@@ -1,36 +1,48 @@
 // The help tables: which help panel belongs to which window.
 
+#include "ids.h"
+#include "lookup.h"
 #include "resourcetables.h"
 
 namespace resources {
 namespace {
 
-// Help table 4608: the main window, its subtable and its extended help.
+// The main window, its subtable and its extended help.
 constexpr HelpTableEntry mainHelpTable[] = {
-    {4096, 4609, 100},
+    {ids::window::mainFrame, ids::help::mainSubtable, ids::helpPanel::mainWindow},
 };
 
-// Help subtable 4609: the windows of the main window and their panels.
+// The windows of the main window and their panels.
 constexpr HelpSubtableEntry mainHelpSubtable[] = {
-    {4096, 100},
-    {5376, 110},
-    {4098, 120},
+    {ids::window::mainFrame, ids::helpPanel::mainWindow},
+    {ids::help::unusedEntry, ids::helpPanel::unusedEntry},
+    {ids::window::converterPanel, ids::helpPanel::converterPanel},
 };
+
+struct HelpTable {
+  unsigned long id;
+  std::span<const HelpTableEntry> entries;
+};
+constexpr HelpTable helpTables[] = {{ids::help::mainTable, mainHelpTable}};
+
+struct HelpSubtable {
+  unsigned long id;
+  std::span<const HelpSubtableEntry> entries;
+};
+constexpr HelpSubtable helpSubtables[] = {{ids::help::mainSubtable, mainHelpSubtable}};
 
 } // namespace
 
-bool hasHelpTable(unsigned long id) { return id == 4608; }
+bool hasHelpTable(unsigned long id) { return findEntry(helpTables, id) != nullptr; }
 
 std::span<const HelpTableEntry> helpTable(unsigned long id) {
-  if (id == 4608)
-    return mainHelpTable;
-  return {};
+  const HelpTable *table = findEntry(helpTables, id);
+  return table ? table->entries : std::span<const HelpTableEntry>{};
 }
 
 std::span<const HelpSubtableEntry> helpSubtable(unsigned long id) {
-  if (id == 4609)
-    return mainHelpSubtable;
-  return {};
+  const HelpSubtable *table = findEntry(helpSubtables, id);
+  return table ? table->entries : std::span<const HelpSubtableEntry>{};
 }
 
 } // namespace resources

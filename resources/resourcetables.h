@@ -86,13 +86,23 @@ struct DialogRect {
 
 /// A control of a dialog template.
 struct DialogItem {
-  enum Kind { staticText, picture };
+  enum Kind { staticText, groupBox, picture, entryField, pushButton };
+  enum Style : unsigned {
+    visible = 1u << 0,
+    group = 1u << 1,     // the first item of a group
+    tabStop = 1u << 2,   // Tab reaches it
+    center = 1u << 3,    // texts: centred across the item
+    right = 1u << 4,     // texts: right-aligned
+    wordBreak = 1u << 5, // texts: broken into lines at word boundaries
+    margin = 1u << 6,    // entry fields: a border around the text
+    autoScroll = 1u << 7, // entry fields: the text scrolls horizontally
+  };
   Kind kind;
   unsigned long id;
-  const char *text; // UTF-8, for texts
+  const char *text; // UTF-8; "~" marks a button's mnemonic
   DialogRect rect;
-  bool visible;
-  unsigned long bitmap; // for pictures: the bitmap resource
+  unsigned style;
+  unsigned long bitmap = 0; // pictures: the bitmap resource
 };
 
 /// A frame loaded from a dialog template.
@@ -112,6 +122,9 @@ struct DialogTemplate {
   DialogRect rect;
   unsigned frameFlags;
   bool visible;
+  /// The font presentation parameter that every item inherits, as
+  /// "points.face" ("8.Helv"); null when the template sets none.
+  const char *font;
   std::span<const DialogItem> items;
 };
 

@@ -1,5 +1,7 @@
 // The string table.
 
+#include "ids.h"
+#include "lookup.h"
 #include "resourcetables.h"
 
 namespace resources {
@@ -11,16 +13,14 @@ struct StringEntry {
 };
 
 constexpr StringEntry stringTable[] = {
-    {4096, "Metrona 1.21"},
+    {ids::string::mainTitle, "Metrona 1.21"},
 };
 
 } // namespace
 
 const char *stringEntry(unsigned long id) {
-  for (const auto &entry : stringTable)
-    if (entry.id == id)
-      return entry.text;
-  return nullptr;
+  const StringEntry *entry = findEntry(stringTable, id);
+  return entry ? entry->text : nullptr;
 }
 
 } // namespace resources

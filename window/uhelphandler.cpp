@@ -1,10 +1,12 @@
 #include "uhelphandler.h"
 
+#include "ids.h"
+
 UHelpHandler::UHelpHandler() = default;
 
 UHelpHandler::~UHelpHandler() = default;
 
 bool UHelpHandler::answerKeysHelpQuery(IEvent &event) {
-  event.setResult(200);
+  event.setResult(ids::helpPanel::keys);
   return true;
 }

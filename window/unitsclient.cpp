@@ -3,6 +3,7 @@
 #include "ibitmapcontrol.h"
 #include "icolor.h"
 #include "icombobox.h"
+#include "ids.h"
 #include "ientryfield.h"
 #include "ifont.h"
 #include "ilistbox.h"
@@ -17,31 +18,11 @@
 
 namespace {
 
-constexpr unsigned long viewPortId = 8192;
-constexpr unsigned long fieldCanvasId = 8193;
-constexpr unsigned long categoryLabelId = 8208;
-constexpr unsigned long categoryBoxId = 8209;
-constexpr unsigned long panelBitmapId = 8224;
-constexpr unsigned long valueLabelId = 8240;
-constexpr unsigned long valueFieldId = 8241;
-constexpr unsigned long unitLabelId = 8256;
-constexpr unsigned long unitBoxId = 8257;
-constexpr unsigned long targetLabelId = 8272;
-constexpr unsigned long targetListId = 8273;
-constexpr unsigned long resultLabelId = 8288;
-constexpr unsigned long resultFieldId = 8289;
-constexpr unsigned long executeButtonId = 8304;
+namespace id = ids::window;
 
-/// A modal error box owned by the desktop, with an OK button; the answer is
-/// not needed.
+/// A modal error box of the panel.
 void showError(const IString &title, const IString &text) {
-  IMessageBox box(IWindow::desktopWindow());
-  box.setTitle(title);
-  IMessageBox::Style style;
-  style.buttons = IMessageBox::okButton;
-  style.icon = IMessageBox::errorIcon;
-  style.moveable = true;
-  box.show(text, style, 0);
+  showMessage(title, text, IMessageBox::errorIcon);
 }
 
 bool isSignedDigits(const IString &text) {
@@ -57,11 +38,11 @@ std::int32_t held(std::int32_t count, std::int32_t available) {
 UnitsClient::UnitsClient(unsigned long id, IWindow *parent, IWindow *owner)
     : ISplitCanvas(id, parent, owner), m_database("metrona.unt"), m_categoryName("0"),
       m_unitName("0") {
-  m_viewPort = new IViewPort(viewPortId, this, this);
+  m_viewPort = new IViewPort(id::viewPort, this, this);
   m_viewPort->setAutoDeleteObject();
-  m_fieldCanvas = new IMultiCellCanvas(fieldCanvasId, m_viewPort, m_viewPort);
+  m_fieldCanvas = new IMultiCellCanvas(id::fieldCanvas, m_viewPort, m_viewPort);
   m_fieldCanvas->setAutoDeleteObject();
-  m_fieldCanvas->setBackgroundColor(IColor(204, 204, 204));
+  m_fieldCanvas->setBackgroundColor(IColor(IColor::paleGray));
 
   ICommandHandler::handleEventsFor(this);
   ISelectHandler::handleEventsFor(m_fieldCanvas);
@@ -116,50 +97,50 @@ void UnitsClient::createControls(IMultiCellCanvas *canvas, IWindow *owner) {
     return control;
   };
 
-  m_categoryLabel = label(categoryLabelId, "Kategorie:");
+  m_categoryLabel = label(id::categoryLabel, "Kategorie:");
   canvas->addToCell(m_categoryLabel, 3, 2, 1, 1);
 
-  m_categoryBox = comboBox(categoryBoxId);
+  m_categoryBox = comboBox(id::categoryBox);
   canvas->addToCell(m_categoryBox, 4, 2, 2, 5);
 
-  m_panelBitmap = new IBitmapControl(panelBitmapId, canvas, owner, 8224);
+  m_panelBitmap = new IBitmapControl(id::panelBitmap, canvas, owner, ids::bitmap::panel);
   m_panelBitmap->setAutoDeleteObject();
   canvas->addToCell(m_panelBitmap, 15, 2, 1, 1);
 
-  m_valueLabel = label(valueLabelId, "Wert:");
+  m_valueLabel = label(id::valueLabel, "Wert:");
   canvas->addToCell(m_valueLabel, 3, 4, 1, 1);
 
-  m_valueField = new IEntryField(valueFieldId, canvas, owner);
+  m_valueField = new IEntryField(id::valueField, canvas, owner);
   m_valueField->setAutoDeleteObject();
   m_valueField->setFont(font);
   m_valueField->setText("1");
   canvas->addToCell(m_valueField, 4, 4, 2, 1);
 
-  m_unitLabel = label(unitLabelId, "Einheit:");
+  m_unitLabel = label(id::unitLabel, "Einheit:");
   canvas->addToCell(m_unitLabel, 3, 6, 1, 1);
 
-  m_unitBox = comboBox(unitBoxId);
+  m_unitBox = comboBox(id::unitBox);
   canvas->addToCell(m_unitBox, 4, 6, 2, 8);
 
-  m_targetLabel = label(targetLabelId, "Gesuchte Einheit(en):");
+  m_targetLabel = label(id::targetLabel, "Gesuchte Einheit(en):");
   canvas->addToCell(m_targetLabel, 3, 9, 2, 1);
 
-  m_targetList = new IListBox(targetListId, canvas, owner, {},
+  m_targetList = new IListBox(id::targetList, canvas, owner, {},
                               IListBox::defaultStyle() | IListBox::multipleSelect);
   m_targetList->setAutoDeleteObject();
   m_targetList->setFont(font);
   canvas->addToCell(m_targetList, 3, 11, 3, 17);
 
-  m_resultLabel = label(resultLabelId, "Umrechnung(en):");
+  m_resultLabel = label(id::resultLabel, "Umrechnung(en):");
   canvas->addToCell(m_resultLabel, 9, 4, 1, 1);
 
-  m_resultField = new IMultiLineEdit(resultFieldId, canvas, owner);
+  m_resultField = new IMultiLineEdit(id::resultField, canvas, owner);
   m_resultField->setAutoDeleteObject();
   m_resultField->setFont(font);
   m_resultField->setReadOnly();
   canvas->addToCell(m_resultField, 9, 6, 7, 26);
 
-  m_executeButton = new IPushButton(executeButtonId, canvas, owner);
+  m_executeButton = new IPushButton(ids::command::execute, canvas, owner);
   m_executeButton->setAutoDeleteObject();
   m_executeButton->setFont(font);
   m_executeButton->setText("Ausführen");
@@ -168,7 +149,7 @@ void UnitsClient::createControls(IMultiCellCanvas *canvas, IWindow *owner) {
 
 bool UnitsClient::handleSelection(IControlEvent &event) {
   switch (event.controlId()) {
-  case categoryBoxId: {
+  case id::categoryBox: {
     m_categoryName = m_categoryBox->itemText(m_categoryBox->selection());
     const IString *units = m_database.readUnits(m_categoryName);
     const std::int32_t unitsHeld = m_database.unitCount();
@@ -188,7 +169,7 @@ bool UnitsClient::handleSelection(IControlEvent &event) {
     m_resultField->removeAll();
     return true;
   }
-  case unitBoxId:
+  case id::unitBox:
     m_unitName = m_unitBox->itemText(m_unitBox->selection());
     m_resultField->removeAll();
     return true;
@@ -198,7 +179,7 @@ bool UnitsClient::handleSelection(IControlEvent &event) {
 }
 
 bool UnitsClient::handleCommand(ICommandEvent &event) {
-  if (event.commandId() != executeButtonId)
+  if (event.commandId() != ids::command::execute)
     return true;
   if (m_targetList->selection() == IListBox::notFound) {
     showError("Ausführen", "Es wurde keine gesuchte Einheit ausgewählt!");

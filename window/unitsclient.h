@@ -45,10 +45,10 @@ public:
   static bool isNegativeInteger(IString text);
 
 protected:
-  /// The request of the "Ausführen" button (8304); every command counts as
+  /// The request of the "Ausführen" button; every command counts as
   /// handled.
   bool handleCommand(ICommandEvent &event) override;
-  /// Selections in the category box (8209) and the unit box (8257).
+  /// Selections in the category box and the unit box.
   bool handleSelection(IControlEvent &event) override;
 
 private:

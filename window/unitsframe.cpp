@@ -2,6 +2,7 @@
 
 #include "icolor.h"
 #include "ientryfield.h"
+#include "ids.h"
 #include "ifont.h"
 #include "ihelpwindow.h"
 #include "imessagebox.h"
@@ -10,21 +11,19 @@
 
 UnitsFrame::UnitsFrame(unsigned long id)
     : IFrameWindow(id, IFrameWindow::defaultStyle() | IFrameWindow::icon), ICommandHandler(),
-      menuBar(4096, this), acceleratorTable(4096, this), defaultSize{0, 0} {
+      menuBar(ids::menu::main, this), acceleratorTable(ids::acceleratorTable::main, this), defaultSize{0, 0} {
   ICommandHandler::handleEventsFor(this);
   createStatusLine();
 
   // Without its library the program runs on without help.
   try {
-    helpWindow = new IHelpWindow(4608, this);
+    helpWindow = new IHelpWindow(ids::help::mainTable, this);
     helpWindow->addLibraries("metrona.hlp");
     helpWindow->setTitle("Metrona - Hilfe");
     (new UHelpHandler())->handleEventsFor(this);
   } catch (...) {
-    IMessageBox box(IWindow::desktopWindow());
-    box.setTitle("Warnung");
-    box.show("Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
-             {IMessageBox::okButton, IMessageBox::warningIcon, true}, 0);
+    showMessage("Warnung", "Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
+                IMessageBox::warningIcon);
   }
 
   // Centred on the desktop; the divisions truncate toward zero and nothing
@@ -42,14 +41,16 @@ UnitsFrame::UnitsFrame(unsigned long id)
 UnitsFrame::~UnitsFrame() = default;
 
 void UnitsFrame::createStatusLine() {
-  statusCanvas = new IMultiCellCanvas(4352, this, this, IRectangle{});
+  statusCanvas = new IMultiCellCanvas(ids::window::statusCanvas, this, this, IRectangle{});
   statusCanvas->setAutoDeleteObject();
   statusCanvas->setBackgroundColor(IColor(IColor::paleGray));
 
   IEntryField **cells[] = {&statusHelpCell, &statusMiddleCell, &statusMakerCell};
+  const unsigned long cellIds[] = {ids::window::statusHelpCell, ids::window::statusMiddleCell,
+                                   ids::window::statusMakerCell};
   for (unsigned long cell = 1; cell <= 3; ++cell) {
     IEntryField *field =
-        new IEntryField(4352 + cell, statusCanvas, statusCanvas, IRectangle{},
+        new IEntryField(cellIds[cell - 1], statusCanvas, statusCanvas, IRectangle{},
                         IEntryField::defaultStyle());
     *cells[cell - 1] = field;
     field->setAutoDeleteObject();

@@ -1,6 +1,7 @@
 // The program from start to end: the order of its windows, a units file
 // that cannot be read, and an exception that reaches the entry point.
 
+#include "ids.h"
 #include "dossleep.h"
 #include "fixturefiles.h"
 #include "iapplication.h"
@@ -56,13 +57,13 @@ protected:
   Program() {
     std::filesystem::copy_file(dataDir / "metrona.hlp", dir.path() / "metrona.hlp");
     previousSleeper = setSleeperForTesting([this](unsigned long milliseconds) {
-      log.push_back("sleep " + std::to_string(milliseconds) + (visible(4224) ? ", logo shown" : ""));
+      log.push_back("sleep " + std::to_string(milliseconds) + (visible(ids::dialog::logo) ? ", logo shown" : ""));
     });
     QObject::connect(&poll, &QTimer::timeout, [this] {
       if (!IApplication::current().isRunning() || !inLoop)
         return;
       poll.stop();
-      auto *frame = dynamic_cast<IFrameWindow *>(topLevelWindow(4096));
+      auto *frame = dynamic_cast<IFrameWindow *>(topLevelWindow(ids::window::mainFrame));
       ASSERT_NE(frame, nullptr);
       inLoop(*frame);
     });
@@ -99,7 +100,7 @@ private:
 TEST_F(Program, RunsUntilTheMainWindowIsClosedWithAltF4) {
   std::filesystem::copy_file(dataDir / "metrona.unt", dir.path() / "metrona.unt");
   inLoop = [this](IFrameWindow &frame) {
-    log.push_back(std::string("loop") + (visible(4224) ? ", logo shown" : ""));
+    log.push_back(std::string("loop") + (visible(ids::dialog::logo) ? ", logo shown" : ""));
     QTest::keyClick(frame.widget(), Qt::Key_F4, Qt::AltModifier);
   };
   EXPECT_EQ(runMetrona(), 0);
@@ -110,10 +111,10 @@ TEST_F(Program, RunsUntilTheMainWindowIsClosedWithAltF4) {
 
 TEST_F(Program, WithoutAUnitsFileTheLogoGoesInTheFirstReadErrorBoxAndTheProgramRunsOn) {
   boxes.setWhileShown([this](const IMessageBox::Request &request) {
-    const bool before = visible(4224);
+    const bool before = visible(ids::dialog::logo);
     QApplication::processEvents(); // what the box's loop does
     log.push_back(request.title.toUtf8() + (before ? ", logo shown" : "") +
-                  (visible(4224) ? ", logo still shown" : ""));
+                  (visible(ids::dialog::logo) ? ", logo still shown" : ""));
   });
   inLoop = [](IFrameWindow &frame) { frame.close(); };
   EXPECT_EQ(runMetrona(), 0);
@@ -151,7 +152,7 @@ TEST_F(Program, AnExceptionOfAHandlerIsReportedAfterEveryWindowIsGoneAndTheExitC
       thrower.handleEventsFor(&frame);
       // Fenster > Standardgröße, from the menu
       for (QAction *action : frame.widget()->findChild<QMenuBar *>()->findChildren<QAction *>())
-        if (action->data().toULongLong() == 5457)
+        if (action->data().toULongLong() == ids::command::defaultSize)
           action->trigger();
     };
     poll.start(5); // again: it stops once it has acted

@@ -1,6 +1,7 @@
 // The logo window: centred on the desktop, drawn before the pause, and
 // closed by the first message loop that runs.
 
+#include "ids.h"
 #include "dossleep.h"
 #include "iwindow.h"
 #include "unitslogo.h"
@@ -28,7 +29,7 @@ public:
   static bool logoOnScreen() {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
       IWindow *window = IWindow::windowFor(widget);
-      if (window && window->id() == 4224)
+      if (window && window->id() == ids::dialog::logo)
         return widget->isVisible() && widget->windowHandle() &&
                widget->windowHandle()->isExposed();
     }

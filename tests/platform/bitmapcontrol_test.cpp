@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "ibitmapcontrol.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -7,8 +8,8 @@
 #include <gtest/gtest.h>
 
 TEST(IBitmapControl, ShowsTheBitmapResourceAtItsOwnSize) {
-  IFrameWindow frame(4096);
-  IBitmapControl control(8224, &frame, &frame, 8224);
+  IFrameWindow frame(ids::window::mainFrame);
+  IBitmapControl control(ids::window::panelBitmap, &frame, &frame, ids::window::panelBitmap);
   auto *label = qobject_cast<QLabel *>(control.widget());
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->pixmap().size(), QSize(72, 72));
@@ -17,7 +18,7 @@ TEST(IBitmapControl, ShowsTheBitmapResourceAtItsOwnSize) {
 }
 
 TEST(IBitmapControl, AMissingBitmapThrowsAndLeavesNoWindow) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   EXPECT_THROW(IBitmapControl(1, &frame, &frame, 1), IException);
   EXPECT_TRUE(frame.widget()->findChildren<QLabel *>().isEmpty());
 }

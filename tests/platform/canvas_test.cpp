@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "iapplication.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -57,11 +58,11 @@ protected:
   }
   QPushButton *qbutton() const { return qobject_cast<QPushButton *>(button->widget()); }
 
-  IFrameWindow frame{4096};
-  ISplitCanvas split{4098, &frame, &frame};
-  IViewPort *viewPort = new IViewPort(8192, &split, &split);
-  IMultiCellCanvas *cells = new IMultiCellCanvas(8193, viewPort, viewPort);
-  IPushButton *button = new IPushButton(8304, cells, cells);
+  IFrameWindow frame{ids::window::mainFrame};
+  ISplitCanvas split{ids::window::converterPanel, &frame, &frame};
+  IViewPort *viewPort = new IViewPort(ids::window::viewPort, &split, &split);
+  IMultiCellCanvas *cells = new IMultiCellCanvas(ids::window::fieldCanvas, viewPort, viewPort);
+  IPushButton *button = new IPushButton(ids::window::executeButton, cells, cells);
   std::vector<std::string> log;
 };
 
@@ -73,7 +74,7 @@ TEST_F(NestedCanvasTest, AButtonsCommandRisesThroughTheCanvasesToTheFirstHandler
   atSplit.handleEventsFor(&split);
   atCells.handleEventsFor(cells);
   QTest::mouseClick(qbutton(), Qt::LeftButton);
-  EXPECT_EQ(log, (std::vector<std::string>{"cells:8304", "split:8304"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cells:" + std::to_string(ids::command::execute), "split:" + std::to_string(ids::command::execute)}));
 
   // The split canvas's owner, the frame, gets what nobody took.
   atSplit.stopHandlingEventsFor(&split);
@@ -81,7 +82,7 @@ TEST_F(NestedCanvasTest, AButtonsCommandRisesThroughTheCanvasesToTheFirstHandler
   atFrame.handleEventsFor(&frame);
   log.clear();
   QTest::mouseClick(qbutton(), Qt::LeftButton);
-  EXPECT_EQ(log, (std::vector<std::string>{"cells:8304", "frame:8304"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"cells:" + std::to_string(ids::command::execute), "frame:" + std::to_string(ids::command::execute)}));
 }
 
 TEST_F(NestedCanvasTest, AnExceptionOfTheCommandHandlerIsKeptForTheLoop) {
@@ -89,7 +90,7 @@ TEST_F(NestedCanvasTest, AnExceptionOfTheCommandHandlerIsKeptForTheLoop) {
   atSplit.throws = true;
   atSplit.handleEventsFor(&split);
   QTest::mouseClick(qbutton(), Qt::LeftButton);
-  EXPECT_EQ(log, (std::vector<std::string>{"split:8304"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"split:" + std::to_string(ids::command::execute)}));
   ASSERT_TRUE(IApplication::current().hasPendingException());
   EXPECT_THROW(IApplication::current().rethrowPendingException(), IException);
 }

@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "icombobox.h"
 #include "iapplication.h"
 #include "iexception.h"
@@ -43,7 +44,7 @@ class ComboBoxTest : public testing::Test {
 protected:
   ComboBoxTest() {
     frame.setClient(&canvas);
-    box = new IComboBox(8209, &canvas, &canvas, {},
+    box = new IComboBox(ids::window::categoryBox, &canvas, &canvas, {},
                         IComboBox::dropDownType | IComboBox::visible);
     box->setAutoDeleteObject();
     canvas.addToCell(box, 1, 1);
@@ -65,7 +66,7 @@ protected:
     return texts;
   }
 
-  IFrameWindow frame{4096};
+  IFrameWindow frame{ids::window::mainFrame};
   IMultiCellCanvas canvas{1, &frame, &frame};
   IComboBox *box = nullptr;
   NotificationLog handler;
@@ -92,7 +93,7 @@ TEST_F(ComboBoxTest, SelectRunsTheOwnersHookBeforeItReturns) {
   };
   box->select(1);
   EXPECT_EQ(seen, "Masse");
-  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection 8209"}));
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection " + std::to_string(ids::window::categoryBox)}));
   EXPECT_EQ(qbox()->currentText(), QString("Masse"));
 
   // An exception of the hook leaves select itself.
@@ -121,7 +122,7 @@ TEST_F(ComboBoxTest, APickInTheDropDownListNotifiesTheOwner) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   QApplication::processEvents();
 
-  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection 8209"}));
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"selection " + std::to_string(ids::window::categoryBox)}));
   EXPECT_EQ(box->selection(), 2u);
   EXPECT_EQ(box->itemText(box->selection()), IString("Zeit"));
 }
@@ -138,7 +139,7 @@ TEST_F(ComboBoxTest, TypingNotifiesNothingAndEnterGoesToTheEnterHook) {
   EXPECT_TRUE(handler.log.empty());
   QTest::keyClick(edit, Qt::Key_Return);
 
-  EXPECT_EQ(handler.log, (std::vector<std::string>{"enter 8209"}));
+  EXPECT_EQ(handler.log, (std::vector<std::string>{"enter " + std::to_string(ids::window::categoryBox)}));
   EXPECT_EQ(box->selection(), 0u); // still Länge
   EXPECT_EQ(box->count(), 3u);     // nothing inserted
   EXPECT_EQ(edit->text(), QString("Zeit"));

@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "ientryfield.h"
 #include "ifont.h"
 #include "iframewindow.h"
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 TEST(IEntryField, ShowsItsTextAndTakesTypingUnlessReadOnly) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   auto *field = new IEntryField(10, &frame, &frame);
   field->setAutoDeleteObject();
   frame.setClient(field);
@@ -32,7 +33,7 @@ TEST(IEntryField, ShowsItsTextAndTakesTypingUnlessReadOnly) {
 }
 
 TEST(IEntryField, TakesFontAndBackgroundColour) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   IEntryField field(10, &frame, &frame, {{5, 6}, {120, 24}});
   EXPECT_EQ(field.position(), (IPoint{5, 6}));
   EXPECT_EQ(field.size(), (ISize{120, 24}));

@@ -2,12 +2,15 @@
 // keys Alt+F4 and F1, frame extensions, dialog templates, and the message
 // loop that ends with the last frame in the window list.
 
+#include "ids.h"
 #include "acceleratorkeys.h"
 #include "iapplication.h"
+#include "ibitmapcontrol.h"
 #include "iexception.h"
 #include "iframewindow.h"
 #include "ihandler.h"
 #include "imenubar.h"
+#include "windowlookup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,57 +100,57 @@ QAction *findAction(const QList<QAction *> &actions, unsigned long id) {
 } // namespace
 
 TEST(IMenuBar, MenuHoldsTheItemsOfItsResourceInOrder) {
-  IFrameWindow frame(4096);
-  IMenuBar menuBar(4096, &frame);
+  IFrameWindow frame(ids::window::mainFrame);
+  IMenuBar menuBar(ids::menu::main, &frame);
   auto *bar = frame.widget()->findChild<QMenuBar *>();
   ASSERT_NE(bar, nullptr);
   std::vector<MenuEntry> entries;
   collect(bar->actions(), "", entries);
   const std::vector<MenuEntry> expected = {
-      {"", 5392, "&Datei", true, false},
-      {"&Datei", 5393, "&Beenden \t Alt+F4", false, false},
-      {"", 5408, "&Bearbeiten", true, false},
-      {"&Bearbeiten", 5409, "&Wert", true, false},
-      {"&Bearbeiten > &Wert", 5410, "&Einfügen \t Shift+Einfg", false, false},
-      {"&Bearbeiten", 5411, "&Gesuchte Einheit(en)", true, false},
-      {"&Bearbeiten > &Gesuchte Einheit(en)", 5412, "&Alle auswählen", false, false},
-      {"&Bearbeiten > &Gesuchte Einheit(en)", 5413, "&Auswahl aufheben", false, false},
-      {"&Bearbeiten", 5414, "&Umrechnung(en)", true, false},
-      {"&Bearbeiten > &Umrechnung(en)", 5415, "&Ausschneiden \t Shift+Entf", false, false},
-      {"&Bearbeiten > &Umrechnung(en)", 5416, "&Kopieren \t Ctrl+Einfg", false, false},
-      {"&Bearbeiten > &Umrechnung(en)", 5417, "&Löschen", false, false},
-      {"&Bearbeiten", 65535, "", false, true},
-      {"&Bearbeiten", 5424, "Einheit &suchen", false, false},
-      {"", 5440, "&Extras", true, false},
-      {"&Extras", 5441, "Dezimal&vorsätze \t Alt+v", false, false},
-      {"&Extras", 5442, "SI-&Basiseinheiten \t Alt+b", false, false},
-      {"&Extras", 5443, "&Fundamentalkonstanten \t Alt+f", false, false},
-      {"", 5456, "&Fenster", true, false},
-      {"&Fenster", 5457, "&Standardgröße \t Alt+s", false, false},
-      {"", 5472, "&Hilfe", true, false},
-      {"&Hilfe", 32788, "&Erweiterte Hilfe \t F1", false, false},
-      {"&Hilfe", 32786, "Hilfe für &Tasten", false, false},
-      {"&Hilfe", 32787, "Hilfe&index", false, false},
-      {"&Hilfe", 65535, "", false, true},
-      {"&Hilfe", 5476, "&Produktinformation", false, false},
+      {"", ids::menu::fileMenu, "&Datei", true, false},
+      {"&Datei", ids::command::quit, "&Beenden \t Alt+F4", false, false},
+      {"", ids::menu::editMenu, "&Bearbeiten", true, false},
+      {"&Bearbeiten", ids::menu::valueMenu, "&Wert", true, false},
+      {"&Bearbeiten > &Wert", ids::command::pasteValue, "&Einfügen \t Shift+Einfg", false, false},
+      {"&Bearbeiten", ids::menu::targetsMenu, "&Gesuchte Einheit(en)", true, false},
+      {"&Bearbeiten > &Gesuchte Einheit(en)", ids::command::selectAllTargets, "&Alle auswählen", false, false},
+      {"&Bearbeiten > &Gesuchte Einheit(en)", ids::command::deselectAllTargets, "&Auswahl aufheben", false, false},
+      {"&Bearbeiten", ids::menu::resultsMenu, "&Umrechnung(en)", true, false},
+      {"&Bearbeiten > &Umrechnung(en)", ids::command::cutResults, "&Ausschneiden \t Shift+Entf", false, false},
+      {"&Bearbeiten > &Umrechnung(en)", ids::command::copyResults, "&Kopieren \t Ctrl+Einfg", false, false},
+      {"&Bearbeiten > &Umrechnung(en)", ids::command::deleteResults, "&Löschen", false, false},
+      {"&Bearbeiten", ids::menu::separator, "", false, true},
+      {"&Bearbeiten", ids::command::searchUnit, "Einheit &suchen", false, false},
+      {"", ids::menu::extrasMenu, "&Extras", true, false},
+      {"&Extras", ids::command::showPrefixes, "Dezimal&vorsätze \t Alt+v", false, false},
+      {"&Extras", ids::command::showSiUnits, "SI-&Basiseinheiten \t Alt+b", false, false},
+      {"&Extras", ids::command::showConstants, "&Fundamentalkonstanten \t Alt+f", false, false},
+      {"", ids::menu::windowMenu, "&Fenster", true, false},
+      {"&Fenster", ids::command::defaultSize, "&Standardgröße \t Alt+s", false, false},
+      {"", ids::menu::helpMenu, "&Hilfe", true, false},
+      {"&Hilfe", ids::systemCommand::extendedHelp, "&Erweiterte Hilfe \t F1", false, false},
+      {"&Hilfe", ids::systemCommand::keysHelp, "Hilfe für &Tasten", false, false},
+      {"&Hilfe", ids::systemCommand::helpIndex, "Hilfe&index", false, false},
+      {"&Hilfe", ids::menu::separator, "", false, true},
+      {"&Hilfe", ids::command::productInformation, "&Produktinformation", false, false},
   };
   EXPECT_EQ(entries, expected);
 }
 
 TEST(IMenuBar, CommandItemsSendCommandsAndHelpItemsSystemCommands) {
-  IFrameWindow frame(4096);
-  IMenuBar menuBar(4096, &frame);
+  IFrameWindow frame(ids::window::mainFrame);
+  IMenuBar menuBar(ids::menu::main, &frame);
   CommandLog log;
   log.handleEventsFor(&frame);
   auto *bar = frame.widget()->findChild<QMenuBar *>();
   for (unsigned long id : {5393ul, 5410ul, 5441ul, 5476ul, 32788ul, 32786ul, 32787ul})
     findAction(bar->actions(), id)->trigger();
-  EXPECT_EQ(log.commands, (std::vector<unsigned long>{5393, 5410, 5441, 5476}));
-  EXPECT_EQ(log.systemCommands, (std::vector<unsigned long>{32788, 32786, 32787}));
+  EXPECT_EQ(log.commands, (std::vector<unsigned long>{ids::command::quit, ids::command::pasteValue, ids::command::showPrefixes, ids::command::productInformation}));
+  EXPECT_EQ(log.systemCommands, (std::vector<unsigned long>{ids::systemCommand::extendedHelp, ids::systemCommand::keysHelp, ids::systemCommand::helpIndex}));
 }
 
 TEST(IMenuBar, AMissingMenuThrows) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   EXPECT_THROW(IMenuBar(4711, &frame), IException);
 }
 
@@ -161,7 +164,7 @@ protected:
     QApplication::clipboard()->setText("aus der Zwischenablage");
   }
 
-  IFrameWindow frame{4096};
+  IFrameWindow frame{ids::window::mainFrame};
   QLineEdit *lineEdit = new QLineEdit("Zeile", frame.widget());
   QPlainTextEdit *textEdit = new QPlainTextEdit("Text", frame.widget());
   WidgetWindow lineWindow{lineEdit, 1, &frame};
@@ -170,7 +173,7 @@ protected:
 };
 
 TEST_F(Accelerators, EveryKeyOfTheTableReachesTheFrameBeforeTheTextFieldWithTheFocus) {
-  IAcceleratorTable table(4096, &frame);
+  IAcceleratorTable table(ids::acceleratorTable::main, &frame);
   for (QWidget *target : {static_cast<QWidget *>(lineEdit), static_cast<QWidget *>(textEdit)}) {
     target->setFocus();
     lineEdit->selectAll();
@@ -189,7 +192,7 @@ TEST_F(Accelerators, EveryKeyOfTheTableReachesTheFrameBeforeTheTextFieldWithTheF
 }
 
 TEST_F(Accelerators, OtherKeysAndModifiersAreNotCommandsAndGoToTheControl) {
-  IAcceleratorTable table(4096, &frame);
+  IAcceleratorTable table(ids::acceleratorTable::main, &frame);
   lineEdit->setFocus();
   lineEdit->setCursorPosition(5);
   QTest::keyClick(lineEdit, Qt::Key_V, Qt::AltModifier | Qt::ShiftModifier);
@@ -202,8 +205,8 @@ TEST_F(Accelerators, OtherKeysAndModifiersAreNotCommandsAndGoToTheControl) {
 
 TEST_F(Accelerators, TheHolderGivesTheFrameBackItsFormerTable) {
   {
-    IAcceleratorTable table(4096, &frame);
-    EXPECT_EQ(frame.acceleratorHandle(), IAccelTblHandle(4096));
+    IAcceleratorTable table(ids::acceleratorTable::main, &frame);
+    EXPECT_EQ(frame.acceleratorHandle(), IAccelTblHandle(ids::acceleratorTable::main));
   }
   EXPECT_FALSE(frame.acceleratorHandle().isValid());
   lineEdit->setFocus();
@@ -214,7 +217,7 @@ TEST_F(Accelerators, TheHolderGivesTheFrameBackItsFormerTable) {
 }
 
 TEST_F(Accelerators, AltF4ClosesAFrameWithASystemMenuWithoutACommand) {
-  IAcceleratorTable table(4096, &frame);
+  IAcceleratorTable table(ids::acceleratorTable::main, &frame);
   lineEdit->setFocus();
   QTest::keyClick(lineEdit, Qt::Key_F4, Qt::AltModifier);
   QApplication::processEvents();
@@ -224,7 +227,7 @@ TEST_F(Accelerators, AltF4ClosesAFrameWithASystemMenuWithoutACommand) {
 }
 
 TEST(IFrameWindow, AltF4LeavesAFrameWithoutSystemMenu) {
-  IFrameWindow logo(4224, IFrameWindow::dialogResource, IWindow::desktopWindow());
+  IFrameWindow logo(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow());
   logo.show();
   QTest::keyClick(logo.widget(), Qt::Key_F4, Qt::AltModifier);
   QApplication::processEvents();
@@ -232,7 +235,7 @@ TEST(IFrameWindow, AltF4LeavesAFrameWithoutSystemMenu) {
 }
 
 TEST(IFrameWindow, ExtensionLiesBelowTheClientBehindAOnePixelLine) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   WidgetWindow client(new QWidget(frame.widget()), 10, &frame);
   auto *extension = new WidgetWindow(new QWidget(frame.widget()), 11, &frame);
   extension->setAutoDeleteObject();
@@ -254,25 +257,27 @@ TEST(IFrameWindow, ExtensionLiesBelowTheClientBehindAOnePixelLine) {
 }
 
 TEST(IFrameWindow, FrameFromADialogTemplateIsHiddenBorderedAndHoldsItsControls) {
-  IFrameWindow logo(4224, IFrameWindow::dialogResource, IWindow::desktopWindow());
+  IFrameWindow logo(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow());
   EXPECT_FALSE(logo.isVisible());
   EXPECT_EQ(logo.id(), 4224u);
   EXPECT_FALSE(logo.style() & IFrameWindow::titleBar);
   EXPECT_FALSE(logo.style() & IFrameWindow::windowList);
   EXPECT_TRUE(logo.style() & IFrameWindow::border);
   EXPECT_TRUE(logo.widget()->windowFlags() & Qt::FramelessWindowHint);
-  auto *picture = logo.widget()->findChild<QLabel *>("101");
+  auto *picture = windowWithId<IBitmapControl>(logo, ids::dialog::logoPictureItem);
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->pixmap().size(), QSize(400, 300));
+  EXPECT_EQ(picture->bitmapId(), ids::bitmap::logo);
+  EXPECT_EQ(picture->owner(), &logo);
+  EXPECT_EQ(qobject_cast<QLabel *>(picture->widget())->pixmap().size(), QSize(400, 300));
 
   EXPECT_THROW(IFrameWindow(4711, IFrameWindow::dialogResource, IWindow::desktopWindow()),
                IException);
 }
 
 TEST(ICurrentApplication, LoopEndsWhenTheLastFrameOfTheWindowListIsClosed) {
-  IFrameWindow logo(4224, IFrameWindow::dialogResource, IWindow::desktopWindow());
-  IFrameWindow main(4096);
-  IFrameWindow other(4096);
+  IFrameWindow logo(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow());
+  IFrameWindow main(ids::window::mainFrame);
+  IFrameWindow other(ids::window::mainFrame);
   logo.show();
   main.show();
   other.show();

@@ -1,5 +1,6 @@
 // The help window: its libraries, and which panel each kind of help shows.
 
+#include "ids.h"
 #include "fixturefiles.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -26,7 +27,7 @@ public:
 class KeysHelp : public IHelpHandler {
 protected:
   bool answerKeysHelpQuery(IEvent &event) override {
-    event.setResult(200);
+    event.setResult(ids::helpPanel::keys);
     return true;
   }
 };
@@ -45,7 +46,7 @@ const char *const library = "# Hilfe zum Test\n"
                             ".panel 200 Tasten\n"
                             "Text\n";
 
-// The frame 4096 with a panel 4098 holding a control, and a help window
+// The main frame with the converter panel holding a control, and a help window
 // with a library from the current folder.
 class Help : public testing::Test {
 protected:
@@ -57,19 +58,19 @@ protected:
   }
 
   TemporaryCurrentDir dir;
-  IFrameWindow frame{4096};
-  WidgetWindow panel{4098, &frame};
-  WidgetWindow control{8241, &panel};
-  WidgetWindow statusLine{4352, &frame};
-  IHelpWindow *help = new IHelpWindow(4608, &frame);
+  IFrameWindow frame{ids::window::mainFrame};
+  WidgetWindow panel{ids::window::converterPanel, &frame};
+  WidgetWindow control{ids::window::valueField, &panel};
+  WidgetWindow statusLine{ids::window::statusCanvas, &frame};
+  IHelpWindow *help = new IHelpWindow(ids::help::mainTable, &frame);
 };
 
 } // namespace
 
-TEST(IHelpWindowLibrary, PanelsHaveTitlesParagraphsAndLists) {
-  const IHelpWindow::Library parsed = IHelpWindow::parseLibrary(library);
-  ASSERT_EQ(parsed.size(), 4u);
-  const IHelpWindow::Panel &panel = parsed.at(100);
+TEST(IHelpLibrary, PanelsHaveTitlesParagraphsAndLists) {
+  const IHelpLibrary parsed = IHelpLibrary::parse(library);
+  ASSERT_EQ(parsed.panels().size(), 4u);
+  const IHelpLibrary::Panel &panel = parsed.panels().at(100);
   EXPECT_EQ(panel.title, IString("Hauptfenster"));
   ASSERT_EQ(panel.blocks.size(), 2u);
   EXPECT_FALSE(panel.blocks[0].isList);
@@ -78,7 +79,7 @@ TEST(IHelpWindowLibrary, PanelsHaveTitlesParagraphsAndLists) {
   EXPECT_EQ(panel.blocks[1].lines, (std::vector<IString>{"Punkt eins", "Punkt zwei"}));
 }
 
-TEST(IHelpWindowLibrary, TextThatIsNoLibraryIsRefused) {
+TEST(IHelpLibrary, TextThatIsNoLibraryIsRefused) {
   const std::string cases[] = {
       "",                                     // no panel
       "# nur ein Kommentar\n",                // no panel
@@ -91,7 +92,7 @@ TEST(IHelpWindowLibrary, TextThatIsNoLibraryIsRefused) {
       ".panel 100 \xC3\n",                    // not UTF-8
   };
   for (const std::string &text : cases)
-    EXPECT_THROW(IHelpWindow::parseLibrary(QByteArray::fromStdString(text)), IException)
+    EXPECT_THROW(IHelpLibrary::parse(QByteArray::fromStdString(text)), IException)
         << text;
 }
 
@@ -102,8 +103,8 @@ TEST_F(Help, LibrariesAreFoundByTheirNameOnly) {
   EXPECT_THROW(help->addLibraries((dir.path() / "hilfe.hlp").string().c_str()), IException);
   EXPECT_THROW(help->addLibraries("./hilfe.hlp"), IException);
   // the library loaded before is still there
-  help->show(110);
-  EXPECT_EQ(help->shownPanel(), 110u);
+  help->show(ids::helpPanel::unusedEntry);
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::unusedEntry);
   EXPECT_TRUE(help->isShowing());
 }
 
@@ -112,7 +113,9 @@ TEST_F(Help, F1ShowsThePanelOfTheFocusWindowOrOfItsNearestListedParent) {
     IWindow *focus;
     unsigned long panel;
   };
-  const Case cases[] = {{&control, 120}, {&panel, 120}, {&statusLine, 100}};
+  const Case cases[] = {{&control, ids::helpPanel::converterPanel},
+                        {&panel, ids::helpPanel::converterPanel},
+                        {&statusLine, ids::helpPanel::mainWindow}};
   for (const Case &c : cases) {
     c.focus->widget()->setFocus();
     QTest::keyClick(c.focus->widget(), Qt::Key_F1);
@@ -124,7 +127,7 @@ TEST_F(Help, F1ShowsThePanelOfTheFocusWindowOrOfItsNearestListedParent) {
 TEST_F(Help, HelpCommandsShowExtendedHelpKeysHelpAndTheIndex) {
   ICommandEvent extended(&frame, IFrameWindow::extendedHelpCommand, true);
   EXPECT_TRUE(frame.dispatch(extended));
-  EXPECT_EQ(help->shownPanel(), 100u);
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::mainWindow);
 
   ICommandEvent index(&frame, IFrameWindow::helpIndexCommand, true);
   frame.dispatch(index);
@@ -138,13 +141,13 @@ TEST_F(Help, HelpCommandsShowExtendedHelpKeysHelpAndTheIndex) {
   KeysHelp handler;
   handler.handleEventsFor(&frame);
   frame.dispatch(keys);
-  EXPECT_EQ(help->shownPanel(), 200u);
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::keys);
   EXPECT_TRUE(help->shownText().toQString().startsWith("Tasten"));
 }
 
 TEST_F(Help, WithoutALibraryNothingIsShown) {
-  IFrameWindow other(4096);
-  auto *empty = new IHelpWindow(4608, &other);
+  IFrameWindow other(ids::window::mainFrame);
+  auto *empty = new IHelpWindow(ids::help::mainTable, &other);
   ICommandEvent extended(&other, IFrameWindow::extendedHelpCommand, true);
   other.dispatch(extended);
   empty->showIndex();

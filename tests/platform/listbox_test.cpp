@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "ilistbox.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -39,7 +40,7 @@ class ListBoxTest : public testing::Test {
 protected:
   ListBoxTest() {
     frame.setClient(&canvas);
-    list = new IListBox(8273, &canvas, &canvas, {},
+    list = new IListBox(ids::window::targetList, &canvas, &canvas, {},
                         IListBox::defaultStyle() | IListBox::multipleSelect);
     list->setAutoDeleteObject();
     canvas.addToCell(list, 1, 1);
@@ -64,7 +65,7 @@ protected:
     return flags;
   }
 
-  IFrameWindow frame{4096};
+  IFrameWindow frame{ids::window::mainFrame};
   IMultiCellCanvas canvas{1, &frame, &frame};
   IListBox *list = nullptr;
   NotificationLog handler;
@@ -95,7 +96,7 @@ TEST_F(ListBoxTest, AClickTogglesOneItemAndNotifiesTheOwner) {
   EXPECT_EQ(list->selection(), 0u); // the first selected item
   clickItem(0);
   EXPECT_EQ(selected(), (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(handler.log, (std::vector<std::string>(3, "selection 8273")));
+  EXPECT_EQ(handler.log, (std::vector<std::string>(3, "selection " + std::to_string(ids::window::targetList))));
 }
 
 TEST_F(ListBoxTest, TheProgramsSelectionsNotifyBeforeTheyReturn) {
@@ -126,5 +127,5 @@ TEST_F(ListBoxTest, EnterAndADoubleClickGoToTheEnterHook) {
   // second press as a double click.
   QTest::mouseClick(widget()->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(widget()->viewport(), Qt::LeftButton, {}, centre);
-  EXPECT_EQ(std::count(handler.log.begin(), handler.log.end(), "enter 8273"), 2);
+  EXPECT_EQ(std::count(handler.log.begin(), handler.log.end(), "enter " + std::to_string(ids::window::targetList)), 2);
 }

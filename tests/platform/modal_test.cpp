@@ -2,6 +2,7 @@
 // which queued requests and commands are processed, and which an exception
 // of a handler ends.
 
+#include "ids.h"
 #include "iapplication.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -62,14 +63,14 @@ void answerBoxLater(std::vector<std::string> &log) {
 } // namespace
 
 TEST(NestedLoops, AMessageBoxProcessesQueuedClosesAndCommandsOfOtherWindows) {
-  IFrameWindow logo(4224, IFrameWindow::dialogResource, IWindow::desktopWindow());
-  IFrameWindow frame(4096);
+  IFrameWindow logo(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow());
+  IFrameWindow frame(ids::window::mainFrame);
   logo.show();
   frame.show();
   CommandLog log;
   log.handleEventsFor(&frame);
   logo.close();
-  postCommand(&frame, 5457);
+  postCommand(&frame, ids::command::defaultSize);
   std::vector<std::string> boxes;
   answerBoxLater(boxes);
 
@@ -80,11 +81,11 @@ TEST(NestedLoops, AMessageBoxProcessesQueuedClosesAndCommandsOfOtherWindows) {
   EXPECT_EQ(boxes, std::vector<std::string>{"box: im Kasten"});
   EXPECT_FALSE(logo.isVisible());
   EXPECT_TRUE(frame.isVisible()); // the logo was not the last frame: no loop ended
-  EXPECT_EQ(log.commands, std::vector<unsigned long>{5457});
+  EXPECT_EQ(log.commands, std::vector<unsigned long>{ids::command::defaultSize});
 }
 
 TEST(NestedLoops, AnExceptionOfAHandlerEndsTheBoxAndLeavesItsShowOperation) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   CommandLog log([](unsigned long) { throw IException("im Kasten geworfen"); });
   log.handleEventsFor(&frame);
   postCommand(&frame, 1);
@@ -102,8 +103,8 @@ TEST(NestedLoops, AnExceptionOfAHandlerEndsTheBoxAndLeavesItsShowOperation) {
 }
 
 TEST(NestedLoops, AModalFrameRunsUntilDismissedAndProcessesTheOwnersCommands) {
-  IFrameWindow frame(4096);
-  IFrameWindow dialog(4096, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
+  IFrameWindow frame(ids::window::mainFrame);
+  IFrameWindow dialog(ids::window::mainFrame, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
   CommandLog log([&](unsigned long id) {
     if (id == 2)
       dialog.dismiss(7);
@@ -117,9 +118,9 @@ TEST(NestedLoops, AModalFrameRunsUntilDismissedAndProcessesTheOwnersCommands) {
 }
 
 TEST(NestedLoops, AnExceptionInAModalFrameEndsItsLoopAndTheApplicationsLoop) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   frame.show();
-  IFrameWindow dialog(4096, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
+  IFrameWindow dialog(ids::window::mainFrame, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
   CommandLog handler([&](unsigned long id) {
     if (id == 1)
       dialog.showModally();
@@ -135,7 +136,7 @@ TEST(NestedLoops, AnExceptionInAModalFrameEndsItsLoopAndTheApplicationsLoop) {
 }
 
 TEST(NestedLoops, AfterAnExceptionNoFurtherEventReachesTheProgramAndNoBoxIsShown) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   int boxesShown = 0;
   IMessageBox::Presenter previous = IMessageBox::setPresenter([&](const IMessageBox::Request &) {
     ++boxesShown;

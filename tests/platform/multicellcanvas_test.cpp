@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "ibitmapcontrol.h"
 #include "ientryfield.h"
 #include "iexception.h"
@@ -24,7 +25,7 @@ void layOut(IMultiCellCanvas &canvas) {
 TEST(IMultiCellCanvas, CellsCountFromOneAndEmptyRowsAndColumnsTakeTheDefaultSize) {
   const ISize cell = IMultiCellCanvas::defaultCell();
   IMultiCellCanvas canvas(1, nullptr, nullptr);
-  auto *picture = new IBitmapControl(2, &canvas, &canvas, 8224);
+  auto *picture = new IBitmapControl(2, &canvas, &canvas, ids::bitmap::panel);
   picture->setAutoDeleteObject();
   canvas.addToCell(picture, 3, 2); // columns 1, 2 and row 1 stay empty
   auto *field = new IEntryField(3, &canvas, &canvas);
@@ -45,7 +46,7 @@ TEST(IMultiCellCanvas, CellsCountFromOneAndEmptyRowsAndColumnsTakeTheDefaultSize
 
 TEST(IMultiCellCanvas, AWindowThatCannotGrowInHeightSitsAtTheTopOfItsCells) {
   IMultiCellCanvas canvas(1, nullptr, nullptr);
-  auto *picture = new IBitmapControl(2, &canvas, &canvas, 8224);
+  auto *picture = new IBitmapControl(2, &canvas, &canvas, ids::bitmap::panel);
   picture->setAutoDeleteObject();
   canvas.addToCell(picture, 2, 1, 1, 1); // row 1 is 72 pixels high
   auto *field = new IEntryField(3, &canvas, &canvas);

@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "imultilineedit.h"
 #include "ifont.h"
 #include "iframewindow.h"
@@ -14,7 +15,7 @@ namespace {
 class MultiLineEditTest : public testing::Test {
 protected:
   MultiLineEditTest() {
-    field = new IMultiLineEdit(8289, &frame, &frame);
+    field = new IMultiLineEdit(ids::window::resultField, &frame, &frame);
     field->setAutoDeleteObject();
     field->setFont(IFont("Helv", 8));
     field->setReadOnly();
@@ -26,7 +27,7 @@ protected:
   }
   QPlainTextEdit *edit() const { return qobject_cast<QPlainTextEdit *>(field->widget()); }
 
-  IFrameWindow frame{4096};
+  IFrameWindow frame{ids::window::mainFrame};
   IMultiLineEdit *field = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "iapplication.h"
 #include "iexception.h"
 #include "iframewindow.h"
@@ -122,7 +123,7 @@ TEST(ICurrentApplication, AnExceptionOfAHandlerEndsTheLoopAndLeavesTheRunOperati
 }
 
 TEST(IFrameWindow, TitleComesFromTheStringTableAndCloseIsHandledByTheLoop) {
-  IFrameWindow frame(4096);
+  IFrameWindow frame(ids::window::mainFrame);
   EXPECT_FALSE(frame.isVisible());
   EXPECT_EQ(frame.widget()->windowTitle(), QString("Metrona 1.21"));
   PlainWindow client(2, &frame, &frame);

@@ -12,11 +12,11 @@ struct AcceleratorKey {
 };
 
 inline constexpr std::array<AcceleratorKey, 7> mainWindowAcceleratorKeys{{
-    {Qt::Key_V, Qt::AltModifier, 5441},
-    {Qt::Key_B, Qt::AltModifier, 5442},
-    {Qt::Key_F, Qt::AltModifier, 5443},
-    {Qt::Key_S, Qt::AltModifier, 5457},
-    {Qt::Key_Delete, Qt::ShiftModifier, 5415},
-    {Qt::Key_Insert, Qt::ControlModifier, 5416},
-    {Qt::Key_Insert, Qt::ShiftModifier, 5410},
+    {Qt::Key_V, Qt::AltModifier, ids::command::showPrefixes},
+    {Qt::Key_B, Qt::AltModifier, ids::command::showSiUnits},
+    {Qt::Key_F, Qt::AltModifier, ids::command::showConstants},
+    {Qt::Key_S, Qt::AltModifier, ids::command::defaultSize},
+    {Qt::Key_Delete, Qt::ShiftModifier, ids::command::cutResults},
+    {Qt::Key_Insert, Qt::ControlModifier, ids::command::copyResults},
+    {Qt::Key_Insert, Qt::ShiftModifier, ids::command::pasteValue},
 }};

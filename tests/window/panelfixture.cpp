@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "panelfixture.h"
 
 #include <QAbstractItemView>
@@ -12,7 +13,7 @@
 void PanelTest::start(const char *units) {
   if (units)
     rewriteUnits(units);
-  client = std::make_unique<UnitsClient>(4098, &frame, &frame);
+  client = std::make_unique<UnitsClient>(ids::window::converterPanel, &frame, &frame);
   frame.setClient(client.get());
   frame.sizeTo({580, 500});
   frame.show();
@@ -32,8 +33,8 @@ IWindow *PanelTest::control(unsigned long id) const {
   return nullptr;
 }
 
-IComboBox *PanelTest::categoryBox() const { return dynamic_cast<IComboBox *>(control(8209)); }
-IComboBox *PanelTest::unitBox() const { return dynamic_cast<IComboBox *>(control(8257)); }
+IComboBox *PanelTest::categoryBox() const { return dynamic_cast<IComboBox *>(control(ids::window::categoryBox)); }
+IComboBox *PanelTest::unitBox() const { return dynamic_cast<IComboBox *>(control(ids::window::unitBox)); }
 
 void PanelTest::pick(IComboBox *box, int index) {
   auto *qbox = qobject_cast<QComboBox *>(box->widget());
@@ -60,7 +61,7 @@ void PanelTest::typeValue(const std::string &text) {
 }
 
 void PanelTest::execute() {
-  QTest::mouseClick(qobject_cast<QPushButton *>(control(8304)->widget()), Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<QPushButton *>(control(ids::window::executeButton)->widget()), Qt::LeftButton);
 }
 
 std::vector<std::string> PanelTest::items(const IBaseComboBox *box) {

@@ -3,6 +3,7 @@
 // file written into a temporary current folder, with every message box
 // recorded; and helpers that work its controls as a user would.
 
+#include "ids.h"
 #include "fixturefiles.h"
 #include "icombobox.h"
 #include "ientryfield.h"
@@ -44,7 +45,7 @@ protected:
 
   TemporaryCurrentDir dir;
   MessageBoxRecorder boxes;
-  IFrameWindow frame{4096};
+  IFrameWindow frame{ids::window::mainFrame};
   std::unique_ptr<UnitsClient> client;
 };
 

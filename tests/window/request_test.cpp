@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "panelfixture.h"
 
 #include <QPlainTextEdit>
@@ -100,7 +101,7 @@ TEST_F(PanelTest, TheTargetIsCheckedBeforeTheValueAndFailedChecksChangeNothing) 
 TEST_F(PanelTest, OtherCommandsReachingThePanelAreHandledAndDoNothing) {
   start(lengths);
   clickTarget(1);
-  ICommandEvent other(client.get(), 5410);
+  ICommandEvent other(client.get(), ids::command::pasteValue);
   EXPECT_TRUE(client->dispatch(other));
   EXPECT_TRUE(boxes.boxes().empty());
   EXPECT_EQ(client->resultField()->text(), IString(""));

@@ -1,3 +1,4 @@
+#include "ids.h"
 #include "panelfixture.h"
 
 #include "ibitmapcontrol.h"
@@ -56,9 +57,9 @@ TEST_F(PanelTest, StartsWithTheFirstCategoryInAscendingOrderAndItsFirstUnit) {
   EXPECT_EQ(client->resultField()->text(), IString("1e-10 m\r\n"));
 
   // The accessors hand out the same controls every time.
-  EXPECT_EQ(client->valueField(), dynamic_cast<IEntryField *>(control(8241)));
-  EXPECT_EQ(client->targetList(), dynamic_cast<IListBox *>(control(8273)));
-  EXPECT_EQ(client->resultField(), dynamic_cast<IMultiLineEdit *>(control(8289)));
+  EXPECT_EQ(client->valueField(), dynamic_cast<IEntryField *>(control(ids::window::valueField)));
+  EXPECT_EQ(client->targetList(), dynamic_cast<IListBox *>(control(ids::window::targetList)));
+  EXPECT_EQ(client->resultField(), dynamic_cast<IMultiLineEdit *>(control(ids::window::resultField)));
   EXPECT_EQ(client->resultField(), client->resultField());
 }
 
@@ -68,46 +69,46 @@ TEST_F(PanelTest, BuildsTheTwelveControlsWithTheirTextsInTheirCells) {
     unsigned long id;
     const char *text;
   };
-  const Expected labels[] = {{8208, "Kategorie:"},
-                             {8240, "Wert:"},
-                             {8256, "Einheit:"},
-                             {8272, "Gesuchte Einheit(en):"},
-                             {8288, "Umrechnung(en):"}};
+  const Expected labels[] = {{ids::window::categoryLabel, "Kategorie:"},
+                             {ids::window::valueLabel, "Wert:"},
+                             {ids::window::unitLabel, "Einheit:"},
+                             {ids::window::targetLabel, "Gesuchte Einheit(en):"},
+                             {ids::window::resultLabel, "Umrechnung(en):"}};
   for (const Expected &label : labels) {
     auto *text = dynamic_cast<IStaticText *>(control(label.id));
     ASSERT_NE(text, nullptr) << label.id;
     EXPECT_EQ(text->text(), IString(label.text));
     EXPECT_EQ(text->widget()->font().pointSize(), 8);
   }
-  auto *button = dynamic_cast<IPushButton *>(control(8304));
+  auto *button = dynamic_cast<IPushButton *>(control(ids::window::executeButton));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), IString("Ausführen"));
-  ASSERT_NE(dynamic_cast<IBitmapControl *>(control(8224)), nullptr);
-  EXPECT_EQ(control(8224)->size(), (ISize{72, 72}));
+  ASSERT_NE(dynamic_cast<IBitmapControl *>(control(ids::window::panelBitmap)), nullptr);
+  EXPECT_EQ(control(ids::window::panelBitmap)->size(), (ISize{72, 72}));
 
   // The grid: the labels in column 3 left of the boxes and the field, the
   // picture top right, the result field right of the target list.
   const auto at = [this](unsigned long id) { return control(id)->position(); };
-  EXPECT_EQ(at(8208).x, at(8240).x);
-  EXPECT_EQ(at(8208).x, at(8304).x);
-  EXPECT_EQ(at(8208).x, at(8273).x);
-  EXPECT_LT(at(8208).x, at(8209).x);
-  EXPECT_EQ(at(8209).x, at(8241).x);
-  EXPECT_EQ(at(8209).x, at(8257).x);
-  EXPECT_EQ(at(8208).y, at(8209).y); // the box's entry part at the top of its cells
-  EXPECT_EQ(at(8256).y, at(8257).y);
-  EXPECT_EQ(at(8240).y, at(8288).y);
-  EXPECT_EQ(at(8288).x, at(8289).x);
-  EXPECT_GT(at(8289).x, at(8273).x + control(8273)->size().width);
-  EXPECT_EQ(at(8224).x + 72, at(8289).x + control(8289)->size().width);
-  EXPECT_LT(at(8273).y + control(8273)->size().height, at(8304).y);
+  EXPECT_EQ(at(ids::window::categoryLabel).x, at(ids::window::valueLabel).x);
+  EXPECT_EQ(at(ids::window::categoryLabel).x, at(ids::window::executeButton).x);
+  EXPECT_EQ(at(ids::window::categoryLabel).x, at(ids::window::targetList).x);
+  EXPECT_LT(at(ids::window::categoryLabel).x, at(ids::window::categoryBox).x);
+  EXPECT_EQ(at(ids::window::categoryBox).x, at(ids::window::valueField).x);
+  EXPECT_EQ(at(ids::window::categoryBox).x, at(ids::window::unitBox).x);
+  EXPECT_EQ(at(ids::window::categoryLabel).y, at(ids::window::categoryBox).y); // the box's entry part at the top of its cells
+  EXPECT_EQ(at(ids::window::unitLabel).y, at(ids::window::unitBox).y);
+  EXPECT_EQ(at(ids::window::valueLabel).y, at(ids::window::resultLabel).y);
+  EXPECT_EQ(at(ids::window::resultLabel).x, at(ids::window::resultField).x);
+  EXPECT_GT(at(ids::window::resultField).x, at(ids::window::targetList).x + control(ids::window::targetList)->size().width);
+  EXPECT_EQ(at(ids::window::panelBitmap).x + 72, at(ids::window::resultField).x + control(ids::window::resultField)->size().width);
+  EXPECT_LT(at(ids::window::targetList).y + control(ids::window::targetList)->size().height, at(ids::window::executeButton).y);
 
   // Everything fits into the frame of 580 × 500: no scroll bar.
-  const IWindow *viewPort = control(8192);
-  const IWindow *canvas = control(8193);
+  const IWindow *viewPort = control(ids::window::viewPort);
+  const IWindow *canvas = control(ids::window::fieldCanvas);
   EXPECT_EQ(viewPort->size(), client->size());
   EXPECT_EQ(canvas->size(), viewPort->size());
-  EXPECT_LE(at(8304).y + control(8304)->size().height, canvas->size().height);
+  EXPECT_LE(at(ids::window::executeButton).y + control(ids::window::executeButton)->size().height, canvas->size().height);
   EXPECT_EQ(canvas->widget()->palette().color(QPalette::Window), QColor(204, 204, 204));
 }
 

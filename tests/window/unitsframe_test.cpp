@@ -1,5 +1,6 @@
 // The main window: construction, status line, placement, keys and help.
 
+#include "ids.h"
 #include "acceleratorkeys.h"
 #include "fixturefiles.h"
 #include "ientryfield.h"
@@ -71,7 +72,7 @@ protected:
 } // namespace
 
 TEST_F(MainWindow, IsShownCentredAtItsDefaultSizeWithTitleIconAndHelp) {
-  UnitsFrame frame(4096);
+  UnitsFrame frame(ids::window::mainFrame);
   QApplication::processEvents();
   EXPECT_EQ(boxes.count(), 0u);
   EXPECT_TRUE(frame.isVisible());
@@ -97,7 +98,7 @@ TEST_F(MainWindow, IsCentredWithTruncatingDivisionsAndNeverClamped) {
   };
   for (const Case &c : cases) {
     ITheDesktopWindow::setSizeForTesting(c.desktop);
-    UnitsFrame frame(4096);
+    UnitsFrame frame(ids::window::mainFrame);
     QApplication::processEvents();
     EXPECT_EQ(frame.position(), c.position) << c.desktop.width << " x " << c.desktop.height;
     EXPECT_EQ(frame.size(), (ISize{580, 500}));
@@ -113,7 +114,7 @@ TEST_F(MainWindow, WithoutItsHelpLibraryWarnsOnceBeforeItIsShownAndRunsOn) {
       if (widget->windowTitle() == QString("Metrona 1.21") && widget->isVisible())
         shownDuringBox = true;
   });
-  UnitsFrame frame(4096);
+  UnitsFrame frame(ids::window::mainFrame);
   ASSERT_EQ(boxes.count(), 1u);
   EXPECT_EQ(boxes.boxes()[0],
             (RecordedBox{"Warnung", "Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
@@ -121,21 +122,21 @@ TEST_F(MainWindow, WithoutItsHelpLibraryWarnsOnceBeforeItIsShownAndRunsOn) {
   EXPECT_FALSE(shownDuringBox);
   EXPECT_TRUE(frame.isVisible());
   EXPECT_EQ(frame.size(), (ISize{580, 500}));
-  EXPECT_EQ(statusCell(frame, 4353)->text(), QString(" F1 für Hilfe"));
+  EXPECT_EQ(statusCell(frame, ids::window::statusHelpCell)->text(), QString(" F1 für Hilfe"));
 
   // The help window exists without a library: help shows nothing.
   IHelpWindow *help = IHelpWindow::helpWindowFor(&frame);
   ASSERT_NE(help, nullptr);
-  menuAction(frame, 32786)->trigger();
-  menuAction(frame, 32788)->trigger();
+  menuAction(frame, ids::systemCommand::keysHelp)->trigger();
+  menuAction(frame, ids::systemCommand::extendedHelp)->trigger();
   EXPECT_FALSE(help->isShowing());
 }
 
 TEST_F(MainWindow, StatusLineHasThreeReadOnlyCellsBelowTheClient) {
-  UnitsFrame frame(4096);
+  UnitsFrame frame(ids::window::mainFrame);
   QApplication::processEvents();
-  QLineEdit *cells[] = {statusCell(frame, 4353), statusCell(frame, 4354),
-                        statusCell(frame, 4355)};
+  QLineEdit *cells[] = {statusCell(frame, ids::window::statusHelpCell), statusCell(frame, ids::window::statusMiddleCell),
+                        statusCell(frame, ids::window::statusMakerCell)};
   const QString texts[] = {" F1 für Hilfe", "", " Carrowdale 2001"};
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(cells[i], nullptr);
@@ -161,26 +162,27 @@ TEST_F(MainWindow, StatusLineHasThreeReadOnlyCellsBelowTheClient) {
 }
 
 TEST_F(MainWindow, SetStatusTextChangesCellsOneToThreeOnly) {
-  UnitsFrame frame(4096);
+  UnitsFrame frame(ids::window::mainFrame);
   struct Case {
     unsigned long cell;
     unsigned long result;
     unsigned long changedId; // 0: no cell changes
   };
   const Case cases[] = {{0, 1, 0}, {4, 1, 0}, {ULONG_MAX, 1, 0},
-                        {1, 0, 4353}, {2, 0, 4354}, {3, 0, 4355}};
+                        {1, 0, ids::window::statusHelpCell}, {2, 0, ids::window::statusMiddleCell}, {3, 0, ids::window::statusMakerCell}};
   for (const Case &c : cases) {
-    const QString before[] = {statusCell(frame, 4353)->text(), statusCell(frame, 4354)->text(),
-                              statusCell(frame, 4355)->text()};
+    const QString before[] = {statusCell(frame, ids::window::statusHelpCell)->text(), statusCell(frame, ids::window::statusMiddleCell)->text(),
+                              statusCell(frame, ids::window::statusMakerCell)->text()};
     EXPECT_EQ(frame.setStatusText("neu", c.cell), c.result) << c.cell;
-    for (unsigned long id = 4353; id <= 4355; ++id)
-      EXPECT_EQ(statusCell(frame, id)->text(), id == c.changedId ? QString("neu") : before[id - 4353])
+    for (unsigned long id = ids::window::statusHelpCell; id <= ids::window::statusMakerCell; ++id)
+      EXPECT_EQ(statusCell(frame, id)->text(),
+                id == c.changedId ? QString("neu") : before[id - ids::window::statusHelpCell])
           << "cell " << c.cell << ", field " << id;
   }
 }
 
 TEST_F(MainWindow, DefaultSizeKeepsTheUpperLeftCorner) {
-  UnitsFrame frame(4096);
+  UnitsFrame frame(ids::window::mainFrame);
   QApplication::processEvents();
   frame.moveTo({30, 40});
   frame.sizeTo({700, 650});
@@ -191,7 +193,7 @@ TEST_F(MainWindow, DefaultSizeKeepsTheUpperLeftCorner) {
   EXPECT_EQ(frame.position(), (IPoint{30, 40}));
 }
 
-// A stand-in for the converter panel: window 4098 with an entry field.
+// A stand-in for the converter panel: window ids::window::converterPanel with an entry field.
 class WithClient : public MainWindow {
 protected:
   WithClient() {
@@ -201,9 +203,9 @@ protected:
     log.handleEventsFor(&frame);
   }
 
-  UnitsFrame frame{4096};
-  IMultiCellCanvas client{4098, &frame, &frame};
-  IEntryField *field = new IEntryField(8241, &client, &client);
+  UnitsFrame frame{ids::window::mainFrame};
+  IMultiCellCanvas client{ids::window::converterPanel, &frame, &frame};
+  IEntryField *field = new IEntryField(ids::window::valueField, &client, &client);
   CommandLog log;
 };
 
@@ -211,9 +213,9 @@ TEST_F(WithClient, MenuAndAcceleratorCommandsReachTheFrameWhichHandlesNoneYet) {
   field->setFocus();
   QTest::keyClick(field->widget(), Qt::Key_Insert, Qt::ShiftModifier);
   QTest::keyClick(field->widget(), Qt::Key_S, Qt::AltModifier);
-  menuAction(frame, 5424)->trigger();
-  EXPECT_EQ(log.commands, (std::vector<unsigned long>{5410, 5457, 5424}));
-  ICommandEvent event(&frame, 5393);
+  menuAction(frame, ids::command::searchUnit)->trigger();
+  EXPECT_EQ(log.commands, (std::vector<unsigned long>{ids::command::pasteValue, ids::command::defaultSize, ids::command::searchUnit}));
+  ICommandEvent event(&frame, ids::command::quit);
   EXPECT_FALSE(frame.handleCommand(event));
   EXPECT_TRUE(frame.isValid());
 }
@@ -233,18 +235,19 @@ TEST_F(WithClient, HelpShowsThePanelOfTheFocusWindowTheKeysAndTheIndex) {
     QWidget *focus;
     unsigned long panel;
   };
-  const Case cases[] = {{field->widget(), 120}, {statusCell(frame, 4354), 100},
-                        {frame.widget(), 100}};
+  const Case cases[] = {{field->widget(), ids::helpPanel::converterPanel},
+                        {statusCell(frame, ids::window::statusMiddleCell), ids::helpPanel::mainWindow},
+                        {frame.widget(), ids::helpPanel::mainWindow}};
   for (const Case &c : cases) {
     c.focus->setFocus();
     QTest::keyClick(c.focus, Qt::Key_F1);
     EXPECT_EQ(help->shownPanel(), c.panel);
   }
-  menuAction(frame, 32786)->trigger(); // Hilfe für Tasten
-  EXPECT_EQ(help->shownPanel(), 200u);
-  menuAction(frame, 32788)->trigger(); // Erweiterte Hilfe
-  EXPECT_EQ(help->shownPanel(), 100u);
-  menuAction(frame, 32787)->trigger(); // Hilfeindex
+  menuAction(frame, ids::systemCommand::keysHelp)->trigger(); // Hilfe für Tasten
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::keys);
+  menuAction(frame, ids::systemCommand::extendedHelp)->trigger(); // Erweiterte Hilfe
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::mainWindow);
+  menuAction(frame, ids::systemCommand::helpIndex)->trigger(); // Hilfeindex
   EXPECT_TRUE(help->isIndexShown());
   EXPECT_TRUE(help->isShowing());
   EXPECT_TRUE(log.commands.empty()); // the help items are no commands of the frame
@@ -253,10 +256,11 @@ TEST_F(WithClient, HelpShowsThePanelOfTheFocusWindowTheKeysAndTheIndex) {
 TEST(ShippedHelpLibrary, HoldsThePanelsOfTheMainWindow) {
   QFile file(QString::fromStdString(shippedHelp.string()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const IHelpWindow::Library library = IHelpWindow::parseLibrary(file.readAll());
-  for (unsigned long panel : {100ul, 110ul, 120ul, 200ul})
-    EXPECT_EQ(library.count(panel), 1u) << panel;
-  EXPECT_EQ(library.size(), 4u);
+  const IHelpLibrary library = IHelpLibrary::parse(file.readAll());
+  for (unsigned long panel : {ids::helpPanel::mainWindow, ids::helpPanel::unusedEntry,
+                              ids::helpPanel::converterPanel, ids::helpPanel::keys})
+    EXPECT_NE(library.panel(panel), nullptr) << panel;
+  EXPECT_EQ(library.panels().size(), 4u);
 }
 
 // The main window with the converter panel as its client, as the program
@@ -266,14 +270,14 @@ protected:
   WithPanel() {
     std::filesystem::copy_file(std::filesystem::path(METRONA_SOURCE_DIR) / "data" / "metrona.unt",
                                dir.path() / "metrona.unt");
-    client = std::make_unique<UnitsClient>(4098, &frame, &frame);
+    client = std::make_unique<UnitsClient>(ids::window::converterPanel, &frame, &frame);
     frame.setClient(client.get());
     QApplication::processEvents();
     log.handleEventsFor(&frame);
     QApplication::clipboard()->setText("42");
   }
 
-  UnitsFrame frame{4096};
+  UnitsFrame frame{ids::window::mainFrame};
   std::unique_ptr<UnitsClient> client;
   CommandLog log;
 };
@@ -302,7 +306,7 @@ TEST_F(WithPanel, F1InThePanelShowsItsPanelAndAltF4Closes) {
   ASSERT_NE(help, nullptr);
   client->valueField()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-  EXPECT_EQ(help->shownPanel(), 120u);
+  EXPECT_EQ(help->shownPanel(), ids::helpPanel::converterPanel);
 
   client->valueField()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);

@@ -1,13 +1,12 @@
 #include "iexception.h"
 #include "imessagebox.h"
-#include "iwindow.h"
 #include "messageboxrecorder.h"
 
 #include <gtest/gtest.h>
 
 TEST(IMessageBox, ExceptionsShowTheirTextWithTheButtonsOfTheirSeverity) {
   MessageBoxRecorder recorder(IMessageBox::retry);
-  IMessageBox box(IWindow::desktopWindow());
+  IMessageBox box;
   box.setTitle("Ausnahmebedingung!");
   EXPECT_EQ(box.show(IException("kaputt", IException::recoverable)), IMessageBox::retry);
   box.show(IException("auch kaputt"));
@@ -29,10 +28,22 @@ TEST(IMessageBox, RecorderIsRemovedWithItsScope) {
   });
   {
     MessageBoxRecorder recorder;
-    IMessageBox(IWindow::desktopWindow()).show("a", {});
+    IMessageBox().show("a", {});
     EXPECT_EQ(recorder.count(), 1u);
   }
-  IMessageBox(IWindow::desktopWindow()).show("b", {});
+  IMessageBox().show("b", {});
   EXPECT_EQ(shown, 1);
+  IMessageBox::setPresenter(std::move(outer));
+}
+
+TEST(IMessageBox, WithoutAnyPresenterABoxIsNotShownAndAnswersUnknown) {
+  // The units database reports through boxes also where no window system
+  // runs (its tests, the fuzz targets).
+  IMessageBox::Presenter outer = IMessageBox::setPresenter({});
+  int guarded = 0;
+  IMessageBox::setShowGuard([&] { ++guarded; });
+  EXPECT_EQ(IMessageBox().show("a", {}), IMessageBox::unknown);
+  EXPECT_EQ(guarded, 1); // before the box; there was no box to come back from
+  IMessageBox::setShowGuard({});
   IMessageBox::setPresenter(std::move(outer));
 }

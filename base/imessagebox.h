@@ -1,7 +1,11 @@
 #pragma once
 // IMessageBox: a modal message box with a title, a text, buttons and an icon.
-// Every box goes through one presenter; the real one shows the window
-// system's box and runs its modal loop, tests put in a recorder.
+//
+// Every box goes through one presenter. The window-system layer installs the
+// real one (it shows the box and runs its modal loop until it is closed);
+// tests put in a recorder with setPresenter(). Without any presenter a box
+// is not shown and answers `unknown`, so code that only reads files (the
+// units database) can report a failure without a window system.
 
 #include "iexception.h"
 #include "istring.h"
@@ -30,11 +34,12 @@ public:
     Icon icon = noIcon;
     bool moveable = false;
     unsigned long helpId = 0;
-    IWindow *owner = nullptr;
+    IWindow *owner = nullptr; // null: the desktop
   };
   using Presenter = std::function<Response(const Request &)>;
 
-  explicit IMessageBox(IWindow *owner);
+  /// A box owned by owner; null stands for the desktop window.
+  explicit IMessageBox(IWindow *owner = nullptr);
 
   IMessageBox &setTitle(const IString &title);
   /// Shows the text and waits until the box is closed.
@@ -47,10 +52,21 @@ public:
   static Style convertSeverity(IException::Severity severity);
 
   /// Replaces the presenter; returns the one it replaces. An empty presenter
-  /// puts back the window system's box.
+  /// puts back the default one.
   static Presenter setPresenter(Presenter presenter);
+  /// The presenter used while no other is set (the window system's box).
+  static void setDefaultPresenter(Presenter presenter);
+  /// Runs before and after every box, whoever presents it; it may throw to
+  /// keep a box from showing (the window system uses it so that no box
+  /// appears while an exception is on its way out of the message loops).
+  static void setShowGuard(std::function<void()> guard);
 
 private:
   IWindow *m_owner;
   IString m_title;
 };
+
+/// The program's own message: a modal box owned by the desktop, with the
+/// title, the text, an OK button, the icon and the moveable style, without a
+/// help id. Returns when the box is closed; its answer is not needed.
+void showMessage(const IString &title, const IString &text, IMessageBox::Icon icon);

@@ -1,0 +1,40 @@
+#include "messageboxpresenter.h"
+
+#include "iapplication.h"
+#include "imessagebox.h"
+
+#include <QMessageBox>
+
+namespace {
+
+IMessageBox::Response showWindowSystemBox(const IMessageBox::Request &request) {
+  QMessageBox box;
+  box.setWindowTitle(request.title.toQString());
+  box.setText(request.text.toQString());
+  switch (request.icon) {
+  case IMessageBox::noIcon: box.setIcon(QMessageBox::NoIcon); break;
+  case IMessageBox::errorIcon: box.setIcon(QMessageBox::Critical); break;
+  case IMessageBox::warningIcon: box.setIcon(QMessageBox::Warning); break;
+  case IMessageBox::informationIcon: box.setIcon(QMessageBox::Information); break;
+  }
+  if (request.buttons == IMessageBox::retryCancelButton)
+    box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+  else
+    box.setStandardButtons(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  switch (box.exec()) {
+  case QMessageBox::Ok: return IMessageBox::ok;
+  case QMessageBox::Retry: return IMessageBox::retry;
+  case QMessageBox::Cancel: return IMessageBox::cancel;
+  default: return IMessageBox::unknown;
+  }
+}
+
+} // namespace
+
+void installWindowSystemMessageBox() {
+  IMessageBox::setDefaultPresenter(showWindowSystemBox);
+  // No box while an exception is on its way out of the loops; and one that
+  // a handler threw while the box's loop ran goes on from the box.
+  IMessageBox::setShowGuard([] { ICurrentApplication::current().rethrowPendingException(); });
+}
