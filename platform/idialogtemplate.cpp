@@ -171,6 +171,7 @@ void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow
     throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
                      IString(" wurde nicht gefunden."));
   initializeFrame(id, styleOfTemplate(dialog->frameFlags), parent, owner);
+  m_isDialog = true;
   QWidget *frame = widget();
   frame->setWindowTitle(QString::fromUtf8(dialog->text));
   if (dialog->font)

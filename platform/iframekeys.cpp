@@ -3,6 +3,7 @@
 #include "iapplication.h"
 #include "iframehelp.h"
 #include "iframewindow.h"
+#include "ids.h"
 #include "resourcetables.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 namespace {
 
 /// The window system's keys of frames, seen before the control with the
-/// focus gets them: the accelerator table, Alt+F4 and F1.
+/// focus gets them: the accelerator table, Alt+F4, F1, and Esc in a dialog.
 class FrameKeys : public QObject {
 public:
   using QObject::QObject;
@@ -89,6 +90,8 @@ private:
       return {Action::close};
     if (key.key() == Qt::Key_F1 && modifiers == 0 && IFrameHelp::helpFor(&frame))
       return {Action::help};
+    if (key.key() == Qt::Key_Escape && modifiers == 0 && frame.isDialog())
+      return {Action::command, ids::command::cancel};
     return {};
   }
 

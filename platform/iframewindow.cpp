@@ -308,7 +308,18 @@ unsigned long IFrameWindow::showModally() {
   Modal modal;
   Modal *outer = m_modal;
   m_modal = &modal;
+  // The modality of a window takes effect when it is shown: a dialog that
+  // its template showed already is shown again.
+  if (frame->isVisible())
+    frame->hide();
   frame->setWindowModality(Qt::ApplicationModal);
+  // The window manager keeps the dialog above its owner.
+  if (IWindow *ownerWindow = owner(); ownerWindow && ownerWindow->widget() && frame->isWindow()) {
+    frame->winId();
+    ownerWindow->widget()->window()->winId();
+    if (QWindow *handle = frame->windowHandle())
+      handle->setTransientParent(ownerWindow->widget()->window()->windowHandle());
+  }
   frame->show();
   ICurrentApplication::current().runNested(modal.loop);
   m_modal = outer;
@@ -335,6 +346,12 @@ IFrameWindow &IFrameWindow::setAcceleratorHandle(const IAccelTblHandle &handle) 
 }
 
 bool IFrameWindow::defaultProcessing(IEvent &event) {
+  // A dialog ends with the id of a command that none of its handlers took
+  // (Esc sends the cancel command).
+  if (event.kind() == IEvent::command && m_isDialog) {
+    dismiss(static_cast<const ICommandEvent &>(event).commandId());
+    return true;
+  }
   if (event.kind() != IEvent::systemCommand)
     return false;
   const auto &command = static_cast<const ICommandEvent &>(event);

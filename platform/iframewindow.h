@@ -121,6 +121,10 @@ public:
   IAccelTblHandle acceleratorHandle() const { return m_accelerators; }
 
   Style style() const { return m_style; }
+  /// True for a frame loaded from a dialog template: Esc sends it the
+  /// cancel command, and a command that none of its handlers takes
+  /// dismisses it with the command's id.
+  bool isDialog() const { return m_isDialog; }
 
 protected:
   /// A system command that no handler took: the help commands go to the
@@ -143,6 +147,7 @@ private:
   QVBoxLayout *m_layout = nullptr;
   QSpacerItem *m_space = nullptr; // in the client's place while there is no client
   Style m_style = 0;
+  bool m_isDialog = false;
   IAccelTblHandle m_accelerators;
   std::vector<std::unique_ptr<IFrameExtension>> m_extensions;
   struct Modal;

@@ -1,28 +1,15 @@
-// The dialog templates.
+// Where the dialog templates are found.
 
-#include "ids.h"
-#include "lookup.h"
-#include "resourcetables.h"
+#include "dialogtables.h"
 
 namespace resources {
-namespace {
 
-using F = DialogTemplate::FrameFlag;
-using S = DialogItem::Style;
-
-// The logo window: a bordered frame without title that shows the logo
-// picture.
-constexpr DialogItem logoItems[] = {
-    {DialogItem::picture, ids::dialog::logoPictureItem, nullptr, {0, -20, 210, 100}, S::visible,
-     ids::bitmap::logo},
-};
-
-constexpr DialogTemplate templates[] = {
-    {ids::dialog::logo, "", {0, 0, 210, 100}, F::border, false, nullptr, logoItems},
-};
-
-} // namespace
-
-const DialogTemplate *dialogTemplate(unsigned long id) { return findEntry(templates, id); }
+const DialogTemplate *dialogTemplate(unsigned long id) {
+  for (const auto group : {logoDialogs, searchDialogs})
+    for (const DialogTemplate &dialog : group())
+      if (dialog.id == id)
+        return &dialog;
+  return nullptr;
+}
 
 } // namespace resources
