@@ -13,19 +13,7 @@ UnitsFrame::UnitsFrame(unsigned long id)
       menuBar(4096, this), acceleratorTable(4096, this), defaultSize{0, 0} {
   ICommandHandler::handleEventsFor(this);
   createStatusLine();
-
-  // Without its library the program runs on without help.
-  try {
-    helpWindow = new IHelpWindow(4608, this);
-    helpWindow->addLibraries("metrona.hlp");
-    helpWindow->setTitle("Metrona - Hilfe");
-    (new UHelpHandler())->handleEventsFor(this);
-  } catch (...) {
-    IMessageBox box(IWindow::desktopWindow());
-    box.setTitle("Warnung");
-    box.show("Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
-             {IMessageBox::okButton, IMessageBox::warningIcon, true}, 0);
-  }
+  setUpHelp();
 
   // Centred on the desktop; the divisions truncate toward zero and nothing
   // keeps the window on the desktop.
@@ -65,6 +53,22 @@ void UnitsFrame::createStatusLine() {
 
   addExtension(new IFrameExtension(statusCanvas, IFrameExtension::belowClient, 22,
                                    IFrameExtension::thinLine));
+}
+
+void UnitsFrame::setUpHelp() {
+  // Without its library the program runs on without help. The help window
+  // and its handler are never deleted: they live until the program ends.
+  try {
+    helpWindow = new IHelpWindow(4608, this);
+    helpWindow->addLibraries("metrona.hlp");
+    helpWindow->setTitle("Metrona - Hilfe");
+    (new UHelpHandler())->handleEventsFor(this);
+  } catch (...) {
+    IMessageBox box(IWindow::desktopWindow());
+    box.setTitle("Warnung");
+    box.show("Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
+             {IMessageBox::okButton, IMessageBox::warningIcon, true}, 0);
+  }
 }
 
 unsigned long UnitsFrame::setStatusText(const IString &text, unsigned long cell) {
