@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -61,7 +62,7 @@ protected:
   WidgetWindow panel{4098, &frame};
   WidgetWindow control{8241, &panel};
   WidgetWindow statusLine{4352, &frame};
-  IHelpWindow *help = new IHelpWindow(4608, &frame);
+  std::unique_ptr<IHelpWindow> help = std::make_unique<IHelpWindow>(4608, &frame);
 };
 
 } // namespace
@@ -144,7 +145,7 @@ TEST_F(Help, HelpCommandsShowExtendedHelpKeysHelpAndTheIndex) {
 
 TEST_F(Help, WithoutALibraryNothingIsShown) {
   IFrameWindow other(4096);
-  auto *empty = new IHelpWindow(4608, &other);
+  auto empty = std::make_unique<IHelpWindow>(4608, &other);
   ICommandEvent extended(&other, IFrameWindow::extendedHelpCommand, true);
   other.dispatch(extended);
   empty->showIndex();
