@@ -11,20 +11,11 @@
 
 UnitsFrame::UnitsFrame(unsigned long id)
     : IFrameWindow(id, IFrameWindow::defaultStyle() | IFrameWindow::icon), ICommandHandler(),
-      menuBar(ids::menu::main, this), acceleratorTable(ids::acceleratorTable::main, this), defaultSize{0, 0} {
+      menuBar(ids::menu::main, this), acceleratorTable(ids::acceleratorTable::main, this),
+      defaultSize{0, 0} {
   ICommandHandler::handleEventsFor(this);
   createStatusLine();
-
-  // Without its library the program runs on without help.
-  try {
-    helpWindow = new IHelpWindow(ids::help::mainTable, this);
-    helpWindow->addLibraries("metrona.hlp");
-    helpWindow->setTitle("Metrona - Hilfe");
-    (new UHelpHandler())->handleEventsFor(this);
-  } catch (...) {
-    showMessage("Warnung", "Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
-                IMessageBox::warningIcon);
-  }
+  setUpHelp();
 
   // Centred on the desktop; the divisions truncate toward zero and nothing
   // keeps the window on the desktop.
@@ -66,6 +57,20 @@ void UnitsFrame::createStatusLine() {
 
   addExtension(new IFrameExtension(statusCanvas, IFrameExtension::belowClient, 22,
                                    IFrameExtension::thinLine));
+}
+
+void UnitsFrame::setUpHelp() {
+  // Without its library the program runs on without help. The help window
+  // and its handler are never deleted: they live until the program ends.
+  try {
+    helpWindow = new IHelpWindow(ids::help::mainTable, this);
+    helpWindow->addLibraries("metrona.hlp");
+    helpWindow->setTitle("Metrona - Hilfe");
+    (new UHelpHandler())->handleEventsFor(this);
+  } catch (...) {
+    showMessage("Warnung", "Datei <metrona.hlp> nicht gefunden. Hilfe nicht verfügbar!",
+                IMessageBox::warningIcon);
+  }
 }
 
 unsigned long UnitsFrame::setStatusText(const IString &text, unsigned long cell) {

@@ -32,6 +32,9 @@ public:
   bool handleCommand(ICommandEvent &event) override;
 
 private:
+  /// The help window with the help library, and the help handler.
+  void setUpHelp();
+
   IMenuBar menuBar;
   IAcceleratorTable acceleratorTable;
   IMultiCellCanvas *statusCanvas = nullptr;

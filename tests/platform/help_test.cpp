@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -62,7 +63,7 @@ protected:
   WidgetWindow panel{ids::window::converterPanel, &frame};
   WidgetWindow control{ids::window::valueField, &panel};
   WidgetWindow statusLine{ids::window::statusCanvas, &frame};
-  IHelpWindow *help = new IHelpWindow(ids::help::mainTable, &frame);
+  std::unique_ptr<IHelpWindow> help = std::make_unique<IHelpWindow>(ids::help::mainTable, &frame);
 };
 
 } // namespace
@@ -147,7 +148,7 @@ TEST_F(Help, HelpCommandsShowExtendedHelpKeysHelpAndTheIndex) {
 
 TEST_F(Help, WithoutALibraryNothingIsShown) {
   IFrameWindow other(ids::window::mainFrame);
-  auto *empty = new IHelpWindow(ids::help::mainTable, &other);
+  auto empty = std::make_unique<IHelpWindow>(ids::help::mainTable, &other);
   ICommandEvent extended(&other, IFrameWindow::extendedHelpCommand, true);
   other.dispatch(extended);
   empty->showIndex();

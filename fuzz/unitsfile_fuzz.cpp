@@ -1,0 +1,96 @@
+// Fuzzes the units file's whole read path: the input is the units file. The
+// database reads the category count and names and, for each of the first
+// categories, the unit count and names, then converts with the first unit as
+// the source and every unit as a target. Every message box goes to a
+// presenter that expects nothing but the read-error box.
+
+#include "imessagebox.h"
+#include "unitsdatabase.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The categories after these are not read: more of them only repeat the
+// same paths.
+constexpr std::int32_t categoriesRead = 50;
+
+std::string unitsFile;
+
+IMessageBox::Response expectReadError(const IMessageBox::Request &request) {
+  if (request.title != IString("Einheitendatei laden") ||
+      request.text != IString("Fehler beim Lesen der Datei"))
+    __builtin_trap();
+  return IMessageBox::ok;
+}
+
+// The database allocates as many entries as a count says, whatever the
+// file holds; a count above the number of lines is skipped here so that
+// an input cannot make it allocate gigabytes.
+std::int32_t lineCount(const std::uint8_t *data, std::size_t size) {
+  return static_cast<std::int32_t>(std::count(data, data + size, '\n') + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  // The file lies in a temporary folder that is made once and removed at
+  // the end. Its path is absolute: libFuzzer's own paths stay as they are.
+  static QTemporaryDir folder;
+  if (!folder.isValid())
+    __builtin_trap();
+  unitsFile = folder.filePath("metrona.unt").toStdString();
+  IMessageBox::setPresenter(expectReadError);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  {
+    std::ofstream out(unitsFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+    if (!out)
+      __builtin_trap();
+  }
+  const std::int32_t lines = lineCount(data, size);
+
+  UnitsDatabase database(unitsFile.c_str());
+  if (database.readCategoryCount() > lines)
+    return 0;
+  const IString *categories = database.readCategories();
+  const std::int32_t categoryCount = database.categoryCount();
+  if (categoryCount < 0)
+    __builtin_trap();
+
+  for (std::int32_t i = 0; i < std::min(categoryCount, categoriesRead); ++i) {
+    const IString category = categories[i];
+    if (database.readUnitCount(category) > lines)
+      continue;
+    const IString *units = database.readUnits(category);
+    const std::int32_t unitCount = database.unitCount();
+    if (unitCount < 0)
+      __builtin_trap();
+    if (unitCount == 0)
+      continue;
+
+    std::vector<IString> targets(units, units + unitCount);
+    if (database.readUnitCount(category) != unitCount)
+      __builtin_trap(); // the file has not changed
+    database.convert(category, targets[0], targets.data(), 1.5);
+    const double *results = database.results();
+    if (!results)
+      __builtin_trap();
+    // Every slot is read, so that a short array shows.
+    volatile double sum = 0.0;
+    for (std::int32_t j = 0; j < unitCount; ++j)
+      sum = sum + results[j];
+    database.releaseResults();
+  }
+  return 0;
+}
