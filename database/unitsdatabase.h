@@ -4,13 +4,17 @@
 // source unit into a set of target units of the same category. Every
 // operation opens the file anew and closes it before it returns; nothing but
 // the two name arrays is kept.
+//
+// The file is written by hand, so any file must do: only a regular file is
+// read (anything else reads as a missing file), and a count larger than the
+// number of lines the whole file holds is as unusable as a count line with a
+// letter in it.
 
 #include "istring.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
-#include <memory>
+#include <string>
 
 /// Reads one line up to the delimiter (which is consumed and not part of the
 /// line). Bytes are decoded from code page 850, one character each. A CR just
@@ -52,15 +56,13 @@ public:
   double sourceOffset() const { return m_sourceOffset; }
 
 private:
-  class OpenFile; // opens m_stream for one operation, closes it at the end
-  /// Reads lines until one is "<category>" or the input is exhausted.
-  void findHeader(const IString &category);
-  /// The count that a count line gives; the read-error box and 0 when the
-  /// line is not a usable count.
-  std::int32_t checkCount(const IString &line);
+  class OpenFile; // the units file, open for one operation
+  /// The count that the count line just read from file gives; the
+  /// read-error box and 0 when the line is not a usable count or the count
+  /// exceeds the lines that the file holds.
+  std::int32_t checkCount(OpenFile &file, const std::string &line);
 
   const char *m_fileName;
-  std::ifstream m_stream;
   IString *m_categoryNames = nullptr;
   std::int32_t m_categoryCount = 0;
   IString *m_unitNames = nullptr;
