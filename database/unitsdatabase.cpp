@@ -341,6 +341,7 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
     }
   }
   const std::optional<std::string> source = lineBytesOf(sourceName);
+  m_sourceRead = false;
 
   OpenFile file(m_fileName);
   file.findHeader(category);
@@ -365,6 +366,7 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
     if (isSource) {
       m_sourceFactor = factor;
       m_sourceOffset = offset;
+      m_sourceRead = true;
     }
     if (target != slotsByName.end()) {
       for (std::int32_t slot : target->second) {
@@ -398,22 +400,27 @@ void UnitsDatabase::convert(IString category, IString sourceName, IString *targe
   m_unitOffsets = offsets.get();
   readCoefficients(category, sourceName, targetNames);
 
-  // In the processor's extended format, rounded to double once when stored.
-  // The two quotients are formed separately, in this order.
-  const long double sourceFactor = m_sourceFactor;
-  const long double sourceOffset = m_sourceOffset;
-  const long double v = value;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (targetNames[i].isEmpty())
-      continue;
-    const long double factor = m_unitFactors[i];
-    const long double offset = m_unitOffsets[i];
-    const long double q1 = sourceFactor / factor;
-    const long double p1 = q1 * v;
-    const long double q2 = 1.0L / factor;
-    const long double d = sourceOffset - offset;
-    const long double p2 = q2 * d;
-    results[i] = static_cast<double>(p1 + p2);
+  // Without the source's line (the file changed since the unit was listed)
+  // there is nothing to convert from: the coefficients of an earlier
+  // conversion belong to another unit, so every result stays NaN.
+  if (m_sourceRead) {
+    // In the processor's extended format, rounded to double once when
+    // stored. The two quotients are formed separately, in this order.
+    const long double sourceFactor = m_sourceFactor;
+    const long double sourceOffset = m_sourceOffset;
+    const long double v = value;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (targetNames[i].isEmpty())
+        continue;
+      const long double factor = m_unitFactors[i];
+      const long double offset = m_unitOffsets[i];
+      const long double q1 = sourceFactor / factor;
+      const long double p1 = q1 * v;
+      const long double q2 = 1.0L / factor;
+      const long double d = sourceOffset - offset;
+      const long double p2 = q2 * d;
+      results[i] = static_cast<double>(p1 + p2);
+    }
   }
 
   // The previous conversion's array is replaced; the caller is done with it.

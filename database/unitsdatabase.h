@@ -41,7 +41,8 @@ public:
   void readCoefficients(IString category, IString sourceName, IString *targetNames);
   /// targetNames has unitCount() slots (read unitCount for the category
   /// first); an empty slot gets no result. A target whose name has no line
-  /// in the block gets NaN. Replaces the previous results array.
+  /// in the block gets NaN, and so does every target when the source's name
+  /// has none. Replaces the previous results array.
   void convert(IString category, IString sourceName, IString *targetNames, double value);
 
   /// The converted values of the last conversion, one per target slot; null
@@ -71,5 +72,7 @@ private:
   double *m_unitOffsets = nullptr;
   double m_sourceFactor = 0.0;
   double m_sourceOffset = 0.0;
+  // Whether the last coefficient pass found the source's line.
+  bool m_sourceRead = false;
   double *m_results = nullptr;
 };

@@ -132,6 +132,28 @@ TEST_F(PanelTest, ACountThatBecomesUnreadableEmptiesTheResults) {
   EXPECT_EQ(client->resultField()->text(), IString(""));
 }
 
+TEST_F(PanelTest, ASourceUnitRenamedInTheFileGivesNoNumbers) {
+  start(lengths);
+  clickTarget(1); // Meter
+  clickTarget(4); // Zoll
+  std::string renamed(lengths);
+  renamed.replace(renamed.find("Kilometer (km)"), 14, "Kilometer");
+
+  // Renamed before the first request, and after a request that read the
+  // source's coefficients.
+  rewriteUnits(renamed.c_str());
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("nan m\r\n\r\nnan in\r\n"));
+  rewriteUnits(lengths);
+  execute();
+  EXPECT_EQ(client->resultField()->text(),
+            IString("1000 m\r\n\r\n39370.0787401575 in\r\n"));
+  rewriteUnits(renamed.c_str());
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("nan m\r\n\r\nnan in\r\n"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 // The value texts that a request accepts and those it refuses.
 TEST_F(PanelTest, ValueSyntax) {
   start(lengths);
