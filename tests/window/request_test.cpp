@@ -132,6 +132,27 @@ TEST_F(PanelTest, ACountThatBecomesUnreadableEmptiesTheResults) {
   EXPECT_EQ(client->resultField()->text(), IString(""));
 }
 
+TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileWrittenBetweenTwoRequests) {
+  start(lengths);
+  clickTarget(1);
+  execute();
+  ASSERT_EQ(client->resultField()->text(), IString("1000 m\r\n"));
+  std::string huge(lengths);
+  huge.replace(huge.find("\n5\n"), 3, "\n2147483647\n");
+  rewriteUnits(huge.c_str());
+  execute();
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{readErrorBox(), readErrorBox(), readErrorBox()}));
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+
+  // The program runs on: with the file mended, the next request converts.
+  boxes.clear();
+  rewriteUnits(lengths);
+  execute();
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(client->resultField()->text(), IString("1000 m\r\n"));
+}
+
 TEST_F(PanelTest, ASourceUnitRenamedInTheFileGivesNoNumbers) {
   start(lengths);
   clickTarget(1); // Meter

@@ -156,6 +156,32 @@ TEST_F(PanelTest, ACategoryWithABadCountLineShowsTwoReadErrorsAndThenTheUnitBox)
   EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Sekunde (s)"}));
 }
 
+TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileIsReportedAndTheProgramRunsOn) {
+  // The 15 bytes "2147483647", CR LF, "A", CR LF.
+  start("2147483647\nA\n");
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Kategorie - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(categoryBox()->count(), 0u);
+
+  // The unit count of the category picked.
+  client.reset();
+  boxes.clear();
+  start("2\nLänge\nZeit\n<Länge>\n1\nMeter (m),1~0\n<Zeit>\n2147483647\nSekunde (s),1~0\n");
+  EXPECT_TRUE(boxes.boxes().empty());
+  pick(categoryBox(), 1);
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Einheit - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(unitBox()->count(), 0u);
+  EXPECT_EQ(client->targetList()->count(), 0u);
+  EXPECT_TRUE(frame.isVisible());
+}
+
 TEST_F(PanelTest, ACategoryChangeRefillsBothListsAndEmptiesTheResults) {
   start(threeCategories);
   clickTarget(1);
