@@ -64,6 +64,27 @@ std::optional<std::string> lineBytesOf(const IString &text) {
   return bytes;
 }
 
+// Whether bytes of code page 850 are text, one character per byte. Decoded
+// piece by piece: a line of many megabytes is compared without a copy of it.
+bool isTextOf(std::string_view bytes, QStringView text) {
+  if (bytes.size() != static_cast<std::size_t>(text.size()))
+    return false;
+  constexpr std::size_t piece = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    const std::string_view part = bytes.substr(at, piece);
+    if (IString::fromCodePage850(part).toQString() !=
+        text.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(part.size())))
+      return false;
+  }
+  return true;
+}
+
+// Whether a line is the header of category's block: "<", the name, ">".
+bool isHeaderOf(std::string_view line, const IString &category) {
+  return line.size() == category.length() + 2 && line.front() == '<' && line.back() == '>' &&
+         isTextOf(line.substr(1, line.size() - 2), category.toQString());
+}
+
 // The value of a count line: one or more of the digits 0 to 9 and nothing
 // else, at most the largest signed 32-bit integer.
 std::optional<std::int32_t> countOf(std::string_view line) {
@@ -166,8 +187,9 @@ IString readLine(std::istream &stream, char delimiter) {
 // that an operation keeps is decoded.
 class UnitsDatabase::OpenFile {
 public:
-  explicit OpenFile(const char *fileName)
-      : m_fd(openRegularFile(fileName, m_size)), m_buffer(m_fd), m_stream(&m_buffer) {}
+  explicit OpenFile(UnitsDatabase &database)
+      : m_fd(openRegularFile(database.m_fileName, m_size)), m_buffer(m_fd), m_stream(&m_buffer),
+        m_line(database.m_line) {}
   ~OpenFile() {
     if (m_fd >= 0)
       ::close(m_fd);
@@ -189,13 +211,7 @@ public:
 
   /// Reads lines until one equals "<category>" or the input is exhausted.
   void findHeader(const IString &category) {
-    const std::optional<std::string> header =
-        lineBytesOf(IString("<") + category + IString(">"));
-    if (!header) {
-      m_stream.setstate(std::ios::failbit); // no line can be the header
-      return;
-    }
-    while (nextLine() != *header && !atEnd()) {
+    while (!isHeaderOf(nextLine(), category) && !atEnd()) {
     }
   }
 
@@ -248,12 +264,12 @@ private:
   int m_fd;
   FileBuffer m_buffer;
   std::istream m_stream;
-  std::string m_line;
+  std::string &m_line;
   std::int64_t m_linesRead = 0; // lines that nextLine has given
 };
 
 UnitsDatabase::UnitsDatabase(const char *fileName) : m_fileName(fileName) {
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
 }
 
 UnitsDatabase::~UnitsDatabase() {
@@ -275,7 +291,7 @@ std::int32_t UnitsDatabase::checkCount(OpenFile &file, const std::string &line) 
 }
 
 std::int32_t UnitsDatabase::readCategoryCount() {
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
   m_categoryCount = checkCount(file, file.nextLine());
   return m_categoryCount;
 }
@@ -286,7 +302,7 @@ IString *UnitsDatabase::readCategories() {
   const std::int32_t count = readCategoryCount();
   m_categoryNames = new IString[static_cast<std::size_t>(count)];
 
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
   file.nextLine();
   // Past the end of the file every line is the empty text, as the entries are.
   for (std::int32_t i = 0; i < count && !file.atEnd(); ++i)
@@ -295,7 +311,7 @@ IString *UnitsDatabase::readCategories() {
 }
 
 std::int32_t UnitsDatabase::readUnitCount(IString category) {
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
   file.findHeader(category);
   m_unitCount = checkCount(file, file.nextLine());
   return m_unitCount;
@@ -307,7 +323,7 @@ IString *UnitsDatabase::readUnits(IString category) {
   const std::int32_t count = readUnitCount(category);
   m_unitNames = new IString[static_cast<std::size_t>(count)];
 
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
   file.findHeader(category);
   file.nextLine();
   // A line without "," is kept whole as the name.
@@ -340,10 +356,9 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
         slotsByName[*name].push_back(i);
     }
   }
-  const std::optional<std::string> source = lineBytesOf(sourceName);
   m_sourceRead = false;
 
-  OpenFile file(m_fileName);
+  OpenFile file(*this);
   file.findHeader(category);
   file.nextLine(); // the count line: m_unitCount says how many lines follow
   // Later lines overwrite what earlier lines of the same name set. A line
@@ -355,7 +370,7 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
     if (comma == std::string::npos)
       continue;
     const std::string_view name(line.data(), comma);
-    const bool isSource = source && name == *source;
+    const bool isSource = isTextOf(name, sourceName.toQString());
     const auto target = slotsByName.find(name);
     if (!isSource && target == slotsByName.end())
       continue;

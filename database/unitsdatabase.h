@@ -64,6 +64,10 @@ private:
   std::int32_t checkCount(OpenFile &file, const std::string &line);
 
   const char *m_fileName;
+  // The bytes of the line read last. It keeps its room from one operation
+  // to the next: every operation reads the file again, and a line of many
+  // megabytes would need a new buffer each time.
+  std::string m_line;
   IString *m_categoryNames = nullptr;
   std::int32_t m_categoryCount = 0;
   IString *m_unitNames = nullptr;
