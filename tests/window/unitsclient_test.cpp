@@ -182,6 +182,31 @@ TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileIsReportedAndTheProgramRunsOn) {
   EXPECT_TRUE(frame.isVisible());
 }
 
+TEST_F(PanelTest, NamesOfMillionsOfCharactersAreShownCutAndUsedWhole) {
+  const std::string category = "Länge " + std::string(3 << 20, 'g');
+  const std::string unit = "Riesig (" + std::string(3 << 20, 'r') + ")";
+  const std::string file = "2\n" + category + "\nZeit\n<Zeit>\n1\nSekunde (s),1~0\n<" + category +
+                           ">\n2\nMeter (m),1~0\n" + unit + ",2~0\n";
+  start(file.c_str());
+  EXPECT_TRUE(boxes.boxes().empty());
+  // The category's whole name finds its block: its units fill the lists.
+  EXPECT_EQ(categoryBox()->itemText(0).toUtf8(), category);
+  EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Meter (m)", unit}));
+  EXPECT_EQ(items(client->targetList()), (std::vector<std::string>{"Meter (m)", unit}));
+  // No control shows the whole of either.
+  auto *qcategories = qobject_cast<QComboBox *>(categoryBox()->widget());
+  EXPECT_EQ(qcategories->itemText(0).size(), 256);
+  EXPECT_EQ(qcategories->lineEdit()->text().size(), 256);
+  EXPECT_EQ(qobject_cast<QComboBox *>(unitBox()->widget())->itemText(1).size(), 256);
+
+  // The result shows the symbol cut too: 1 m is 0.5 of the huge unit.
+  clickTarget(1);
+  execute();
+  EXPECT_EQ(client->resultField()->text(),
+            IString("0.5 " + std::string(255, 'r') + "…\r\n"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(PanelTest, ACategoryChangeRefillsBothListsAndEmptiesTheResults) {
   start(threeCategories);
   clickTarget(1);
