@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <streambuf>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -53,15 +54,6 @@ void readLineBytes(std::istream &stream, char delimiter, std::string &bytes) {
   } else if (delimiter == lineFeed && !bytes.empty() && bytes.back() == carriageReturn) {
     bytes.pop_back();
   }
-}
-
-// The code page 850 bytes of a line that equals text; none when text holds a
-// character outside the code page, which no line can hold.
-std::optional<std::string> lineBytesOf(const IString &text) {
-  std::string bytes = text.toCodePage850();
-  if (IString::fromCodePage850(bytes) != text)
-    return std::nullopt;
-  return bytes;
 }
 
 // Whether bytes of code page 850 are text, one character per byte. Decoded
@@ -344,16 +336,18 @@ void UnitsDatabase::showReadError() {
 
 void UnitsDatabase::readCoefficients(IString category, IString sourceName,
                                      IString *targetNames) {
-  // The slots of each wanted name, by the bytes of its line's name, so that
-  // every unit line is looked up once instead of being compared with every
-  // slot. Empty slots get no result, so they need no coefficients.
-  std::map<std::string, std::vector<std::int32_t>, std::less<>> slotsByName;
+  // The slots of each wanted name, so that every unit line is looked up once
+  // instead of being compared with every slot; only a name as long as a
+  // wanted one is decoded to be looked up. Empty slots get no result, so
+  // they need no coefficients.
+  std::map<IString, std::vector<std::int32_t>> slotsByName;
+  std::unordered_set<std::size_t> wantedLengths;
   if (m_unitFactors && m_unitOffsets && targetNames) {
     for (std::int32_t i = 0; i < m_unitCount; ++i) {
       if (targetNames[i].isEmpty())
         continue;
-      if (const std::optional<std::string> name = lineBytesOf(targetNames[i]))
-        slotsByName[*name].push_back(i);
+      slotsByName[targetNames[i]].push_back(i);
+      wantedLengths.insert(targetNames[i].length());
     }
   }
   m_sourceRead = false;
@@ -371,7 +365,9 @@ void UnitsDatabase::readCoefficients(IString category, IString sourceName,
       continue;
     const std::string_view name(line.data(), comma);
     const bool isSource = isTextOf(name, sourceName.toQString());
-    const auto target = slotsByName.find(name);
+    const auto target = wantedLengths.count(name.size())
+                            ? slotsByName.find(IString::fromCodePage850(name))
+                            : slotsByName.end();
     if (!isSource && target == slotsByName.end())
       continue;
     double factor = 0.0;
