@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <streambuf>
-#include <unordered_set>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fcntl.h>
@@ -238,7 +238,8 @@ private:
       offset += read;
       const char *begin = chunk.get();
       const char *const end = begin + read;
-      while (const void *found = std::memchr(begin, lineFeed, static_cast<std::size_t>(end - begin))) {
+      while (const void *found =
+                 std::memchr(begin, lineFeed, static_cast<std::size_t>(end - begin))) {
         if (++lines >= limit)
           return lines;
         begin = static_cast<const char *>(found) + 1;
