@@ -1,6 +1,7 @@
 // How fast the units database reads and converts: readLine against
-// std::getline with code page 850 decoding over a 20 MB units file, and one
-// conversion as "Ausführen" asks for it, for blocks of growing length.
+// std::getline with code page 850 decoding over a 20 MB units file, one
+// conversion as "Ausführen" asks for it, for blocks of growing length, and a
+// conversion and a category selection in the last block of the 20 MB file.
 //
 //   build/benchmarks/database_benchmark
 
@@ -184,6 +185,43 @@ BENCHMARK(convertEveryTarget)
     ->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// "Ausführen" in the last of the 40 categories of the 20 MB file: every
+// read passes over the other 39 blocks to find the header.
+void convertInTheLastBlock(benchmark::State &state) {
+  const std::string &path = bigFile();
+  UnitsDatabase database(path.c_str());
+  const IString category("Kategorie 39");
+  const std::int32_t count = database.readUnitCount(category);
+  const IString *names = database.readUnits(category);
+  std::vector<IString> targetNames(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; i += count / 10)
+    targetNames[static_cast<std::size_t>(i)] = names[i];
+  const IString source = names[count / 3];
+  for (auto _ : state) {
+    database.readUnitCount(category);
+    database.readUnitCount(category);
+    database.convert(category, source, targetNames.data(), 1.5);
+    database.readUnitCount(category);
+    benchmark::DoNotOptimize(database.results()[0]);
+    database.releaseResults();
+  }
+  state.SetBytesProcessed(state.iterations() * bigFileSize());
+}
+BENCHMARK(convertInTheLastBlock)->Unit(benchmark::kMillisecond);
+
+// A category selection in the last category: its units, then its count.
+void selectTheLastCategory(benchmark::State &state) {
+  const std::string &path = bigFile();
+  UnitsDatabase database(path.c_str());
+  const IString category("Kategorie 39");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(database.readUnits(category));
+    benchmark::DoNotOptimize(database.readUnitCount(category));
+  }
+  state.SetBytesProcessed(state.iterations() * bigFileSize());
+}
+BENCHMARK(selectTheLastCategory)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,10 +3,21 @@
 #include "imessagebox.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
+#include <streambuf>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,42 +29,18 @@ constexpr char endOfFileMark = '\x1A';
 // it gives the memory back.
 constexpr std::size_t keptBufferCapacity = 64 * 1024;
 
-constexpr double largestCount = std::numeric_limits<std::int32_t>::max();
+// How much of the units file is read at a time.
+constexpr std::size_t fileBufferSize = 64 * 1024;
+
+constexpr std::int64_t largestCount = std::numeric_limits<std::int32_t>::max();
 
 double notANumber() { return std::numeric_limits<double>::quiet_NaN(); }
 
-// The parts of a unit line: the name before the first ",", the factor up to
-// the next "~" and the offset after it.
-struct UnitLine {
-  IString name;
-  std::size_t comma = 0; // position of the first ","; 0 when there is none
-};
-
-UnitLine splitName(const IString &line) {
-  UnitLine unit;
-  static const IString comma(",");
-  unit.comma = line.indexOf(comma);
-  unit.name = unit.comma ? line.subString(1, unit.comma - 1) : line;
-  return unit;
-}
-
-// Factor and offset of a unit line whose first "," is at position comma.
-// False when no "~" follows the ",": then the line gives no coefficients.
-bool readFactorAndOffset(const IString &line, std::size_t comma, double &factor,
-                         double &offset) {
-  static const IString tildeSign("~");
-  const std::size_t tilde = line.indexOf(tildeSign, comma + 1);
-  if (tilde == 0)
-    return false;
-  factor = line.subString(comma + 1, tilde - comma - 1).asDouble();
-  offset = line.subString(tilde + 1).asDouble();
-  return true;
-}
-
-} // namespace
-
-IString readLine(std::istream &stream, char delimiter) {
-  thread_local std::string bytes;
+// The bytes of one line as readLine takes them: up to the delimiter, which
+// is consumed; the CR of a CR LF line end and one 0x1A as the input's last
+// byte dropped; the stream failed once the input has ended inside the line
+// or before it.
+void readLineBytes(std::istream &stream, char delimiter, std::string &bytes) {
   // getline leaves the buffer alone when the stream has failed already.
   bytes.clear();
   std::getline(stream, bytes, delimiter);
@@ -66,38 +53,211 @@ IString readLine(std::istream &stream, char delimiter) {
   } else if (delimiter == lineFeed && !bytes.empty() && bytes.back() == carriageReturn) {
     bytes.pop_back();
   }
+}
+
+// Whether bytes of code page 850 are text, one character per byte. Decoded
+// piece by piece: a line of many megabytes is compared without a copy of it.
+bool isTextOf(std::string_view bytes, QStringView text) {
+  if (bytes.size() != static_cast<std::size_t>(text.size()))
+    return false;
+  constexpr std::size_t piece = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    const std::string_view part = bytes.substr(at, piece);
+    if (IString::fromCodePage850(part).toQString() !=
+        text.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(part.size())))
+      return false;
+  }
+  return true;
+}
+
+// Whether a line is the header of category's block: "<", the name, ">".
+bool isHeaderOf(std::string_view line, const IString &category) {
+  return line.size() == category.length() + 2 && line.front() == '<' && line.back() == '>' &&
+         isTextOf(line.substr(1, line.size() - 2), category.toQString());
+}
+
+// The value of a count line: one or more of the digits 0 to 9 and nothing
+// else, at most the largest signed 32-bit integer.
+std::optional<std::int32_t> countOf(std::string_view line) {
+  if (line.empty())
+    return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : line) {
+    if (c < '0' || c > '9')
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > largestCount)
+      return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// The name of a unit line: everything before its first ",", or the whole
+// line when it has none.
+std::string_view nameOf(std::string_view line) { return line.substr(0, line.find(',')); }
+
+// Factor and offset of a unit line whose first "," is at comma (from 0).
+// False when no "~" follows the ",": then the line gives no coefficients.
+bool readFactorAndOffset(std::string_view line, std::size_t comma, double &factor,
+                         double &offset) {
+  const std::size_t tilde = line.find('~', comma + 1);
+  if (tilde == std::string_view::npos)
+    return false;
+  factor = IString::fromCodePage850(line.substr(comma + 1, tilde - comma - 1)).asDouble();
+  offset = IString::fromCodePage850(line.substr(tilde + 1)).asDouble();
+  return true;
+}
+
+// Opens fileName for reading when it is a regular file; -1 for anything else
+// (missing, unreadable, a folder, a named pipe, a device). size is the file's
+// size when it was opened.
+int openRegularFile(const char *fileName, std::uint64_t &size) {
+  size = 0;
+  if (!fileName)
+    return -1;
+  // Without waiting: opening a named pipe would wait for a writer.
+  const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1)
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  size = static_cast<std::uint64_t>(status.st_size);
+  return fd;
+}
+
+// Input from an open file; no file (-1) reads as an empty file, and a read
+// error ends the input where it happens.
+class FileBuffer : public std::streambuf {
+public:
+  explicit FileBuffer(int fd) : m_fd(fd) {
+    if (m_fd >= 0)
+      m_buffer.reset(new char[fileBufferSize]);
+  }
+
+protected:
+  int_type underflow() override {
+    if (gptr() < egptr())
+      return traits_type::to_int_type(*gptr());
+    if (m_fd < 0)
+      return traits_type::eof();
+    ssize_t read;
+    do {
+      read = ::read(m_fd, m_buffer.get(), fileBufferSize);
+    } while (read < 0 && errno == EINTR);
+    if (read <= 0)
+      return traits_type::eof();
+    setg(m_buffer.get(), m_buffer.get(), m_buffer.get() + read);
+    return traits_type::to_int_type(*gptr());
+  }
+
+private:
+  int m_fd;
+  std::unique_ptr<char[]> m_buffer;
+};
+
+} // namespace
+
+IString readLine(std::istream &stream, char delimiter) {
+  thread_local std::string bytes;
+  readLineBytes(stream, delimiter, bytes);
   IString line = IString::fromCodePage850(bytes);
   if (bytes.capacity() > keptBufferCapacity)
     std::string().swap(bytes);
   return line;
 }
 
-// The units file is open while an object of this class lives: every operation
-// reads it from its first byte with a clear state and closes it on its way
-// out, also when an exception leaves the operation.
+// The units file, open while an object of this class lives: every operation
+// reads it from its first byte and closes it on its way out, also when an
+// exception leaves the operation. Lines are taken as bytes; only the text
+// that an operation keeps is decoded.
 class UnitsDatabase::OpenFile {
 public:
-  explicit OpenFile(UnitsDatabase &database) : m_stream(database.m_stream) {
-    if (m_stream.is_open())
-      m_stream.close();
-    m_stream.clear();
-    // Binary: the reader itself drops the CR of a CR LF line end. A file
-    // that cannot be opened leaves the stream failed and reads as empty.
-    m_stream.open(database.m_fileName, std::ios::in | std::ios::binary);
-  }
+  explicit OpenFile(UnitsDatabase &database)
+      : m_fd(openRegularFile(database.m_fileName, m_size)), m_buffer(m_fd), m_stream(&m_buffer),
+        m_line(database.m_line) {}
   ~OpenFile() {
-    if (m_stream.is_open())
-      m_stream.close();
-    m_stream.clear();
+    if (m_fd >= 0)
+      ::close(m_fd);
   }
   OpenFile(const OpenFile &) = delete;
   OpenFile &operator=(const OpenFile &) = delete;
 
-  IString readLine() { return ::readLine(m_stream, lineFeed); }
+  /// The next line's bytes, read as readLine reads a line; valid until the
+  /// next read. Past the end of the input, the empty text.
+  const std::string &nextLine() {
+    readLineBytes(m_stream, lineFeed, m_line);
+    if (!m_stream.fail() || !m_line.empty())
+      ++m_linesRead;
+    return m_line;
+  }
+  IString readLine() { return IString::fromCodePage850(nextLine()); }
+  /// True once the input has ended.
   bool atEnd() const { return m_stream.fail(); }
 
+  /// Reads lines until one equals "<category>" or the input is exhausted.
+  void findHeader(const IString &category) {
+    while (!isHeaderOf(nextLine(), category) && !atEnd()) {
+    }
+  }
+
+  /// Whether the whole file holds at least count lines. The lines read so
+  /// far and the file's size (every line takes at least one byte) mostly
+  /// tell; otherwise the lines are counted, as far as count.
+  bool holdsLines(std::int64_t count) {
+    if (count <= m_linesRead)
+      return true;
+    if (m_fd < 0 || static_cast<std::uint64_t>(count) > m_size)
+      return false;
+    return countLines(count) >= count;
+  }
+
 private:
-  std::ifstream &m_stream;
+  // The lines of the file, counted from its start up to limit: a line ends
+  // at LF, and the text after the last LF is a line unless it is empty or
+  // the lone 0x1A that marks the end.
+  std::int64_t countLines(std::int64_t limit) const {
+    const std::unique_ptr<char[]> chunk(new char[fileBufferSize]);
+    std::int64_t lines = 0;
+    off_t offset = 0;
+    std::size_t tailLength = 0; // bytes after the last LF
+    char lastByte = 0;
+    for (;;) {
+      ssize_t read;
+      do {
+        read = ::pread(m_fd, chunk.get(), fileBufferSize, offset);
+      } while (read < 0 && errno == EINTR);
+      if (read <= 0)
+        break;
+      offset += read;
+      const char *begin = chunk.get();
+      const char *const end = begin + read;
+      while (const void *found =
+                 std::memchr(begin, lineFeed, static_cast<std::size_t>(end - begin))) {
+        if (++lines >= limit)
+          return lines;
+        begin = static_cast<const char *>(found) + 1;
+        tailLength = 0;
+      }
+      tailLength += static_cast<std::size_t>(end - begin);
+      lastByte = end[-1];
+    }
+    if (tailLength > 0 && !(tailLength == 1 && lastByte == endOfFileMark))
+      ++lines;
+    return lines;
+  }
+
+  std::uint64_t m_size = 0;
+  int m_fd;
+  FileBuffer m_buffer;
+  std::istream m_stream;
+  std::string &m_line;
+  std::int64_t m_linesRead = 0; // lines that nextLine has given
 };
 
 UnitsDatabase::UnitsDatabase(const char *fileName) : m_fileName(fileName) {
@@ -112,29 +272,19 @@ UnitsDatabase::~UnitsDatabase() {
   delete[] m_results;
 }
 
-void UnitsDatabase::findHeader(const IString &category) {
-  // Called with the file open: m_stream is the open file.
-  const IString header = IString("<") + category + IString(">");
-  for (;;) {
-    const IString line = ::readLine(m_stream, lineFeed);
-    if (line == header || m_stream.fail())
-      return;
-  }
-}
-
-std::int32_t UnitsDatabase::checkCount(const IString &line) {
-  if (line.isDigits()) {
-    const double value = line.asDouble();
-    if (value <= largestCount)
-      return static_cast<std::int32_t>(value);
-  }
+std::int32_t UnitsDatabase::checkCount(OpenFile &file, const std::string &line) {
+  // A count larger than the lines of the whole file cannot be honest: the
+  // arrays it would size hold nothing but empty texts.
+  const std::optional<std::int32_t> count = countOf(line);
+  if (count && file.holdsLines(*count))
+    return *count;
   showReadError();
   return 0;
 }
 
 std::int32_t UnitsDatabase::readCategoryCount() {
   OpenFile file(*this);
-  m_categoryCount = checkCount(file.readLine());
+  m_categoryCount = checkCount(file, file.nextLine());
   return m_categoryCount;
 }
 
@@ -145,7 +295,7 @@ IString *UnitsDatabase::readCategories() {
   m_categoryNames = new IString[static_cast<std::size_t>(count)];
 
   OpenFile file(*this);
-  file.readLine();
+  file.nextLine();
   // Past the end of the file every line is the empty text, as the entries are.
   for (std::int32_t i = 0; i < count && !file.atEnd(); ++i)
     m_categoryNames[i] = file.readLine();
@@ -154,8 +304,8 @@ IString *UnitsDatabase::readCategories() {
 
 std::int32_t UnitsDatabase::readUnitCount(IString category) {
   OpenFile file(*this);
-  findHeader(category);
-  m_unitCount = checkCount(file.readLine());
+  file.findHeader(category);
+  m_unitCount = checkCount(file, file.nextLine());
   return m_unitCount;
 }
 
@@ -166,11 +316,11 @@ IString *UnitsDatabase::readUnits(IString category) {
   m_unitNames = new IString[static_cast<std::size_t>(count)];
 
   OpenFile file(*this);
-  findHeader(category);
-  file.readLine();
+  file.findHeader(category);
+  file.nextLine();
   // A line without "," is kept whole as the name.
   for (std::int32_t i = 0; i < count && !file.atEnd(); ++i)
-    m_unitNames[i] = splitName(file.readLine()).name;
+    m_unitNames[i] = IString::fromCodePage850(nameOf(file.nextLine()));
   return m_unitNames;
 }
 
@@ -181,37 +331,47 @@ void UnitsDatabase::showReadError() {
 void UnitsDatabase::readCoefficients(IString category, IString sourceName,
                                      IString *targetNames) {
   // The slots of each wanted name, so that every unit line is looked up once
-  // instead of being compared with every slot. Empty slots get no result, so
+  // instead of being compared with every slot; only a name as long as a
+  // wanted one is decoded to be looked up. Empty slots get no result, so
   // they need no coefficients.
   std::map<IString, std::vector<std::int32_t>> slotsByName;
+  std::unordered_set<std::size_t> wantedLengths;
   if (m_unitFactors && m_unitOffsets && targetNames) {
-    for (std::int32_t i = 0; i < m_unitCount; ++i)
-      if (!targetNames[i].isEmpty())
-        slotsByName[targetNames[i]].push_back(i);
+    for (std::int32_t i = 0; i < m_unitCount; ++i) {
+      if (targetNames[i].isEmpty())
+        continue;
+      slotsByName[targetNames[i]].push_back(i);
+      wantedLengths.insert(targetNames[i].length());
+    }
   }
+  m_sourceRead = false;
 
   OpenFile file(*this);
-  findHeader(category);
-  file.readLine(); // the count line: m_unitCount says how many lines follow
+  file.findHeader(category);
+  file.nextLine(); // the count line: m_unitCount says how many lines follow
   // Later lines overwrite what earlier lines of the same name set. A line
   // without "," or without "~" after it gives nothing; the lines after it are
   // read on. Past the end of the file no line gives anything.
   for (std::int32_t n = 0; n < m_unitCount && !file.atEnd(); ++n) {
-    const IString line = file.readLine();
-    const UnitLine unit = splitName(line);
-    if (unit.comma == 0)
+    const std::string &line = file.nextLine();
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos)
       continue;
-    const bool isSource = unit.name == sourceName;
-    const auto target = slotsByName.find(unit.name);
+    const std::string_view name(line.data(), comma);
+    const bool isSource = isTextOf(name, sourceName.toQString());
+    const auto target = wantedLengths.count(name.size())
+                            ? slotsByName.find(IString::fromCodePage850(name))
+                            : slotsByName.end();
     if (!isSource && target == slotsByName.end())
       continue;
     double factor = 0.0;
     double offset = 0.0;
-    if (!readFactorAndOffset(line, unit.comma, factor, offset))
+    if (!readFactorAndOffset(line, comma, factor, offset))
       continue;
     if (isSource) {
       m_sourceFactor = factor;
       m_sourceOffset = offset;
+      m_sourceRead = true;
     }
     if (target != slotsByName.end()) {
       for (std::int32_t slot : target->second) {
@@ -245,22 +405,27 @@ void UnitsDatabase::convert(IString category, IString sourceName, IString *targe
   m_unitOffsets = offsets.get();
   readCoefficients(category, sourceName, targetNames);
 
-  // In the processor's extended format, rounded to double once when stored.
-  // The two quotients are formed separately, in this order.
-  const long double sourceFactor = m_sourceFactor;
-  const long double sourceOffset = m_sourceOffset;
-  const long double v = value;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (targetNames[i].isEmpty())
-      continue;
-    const long double factor = m_unitFactors[i];
-    const long double offset = m_unitOffsets[i];
-    const long double q1 = sourceFactor / factor;
-    const long double p1 = q1 * v;
-    const long double q2 = 1.0L / factor;
-    const long double d = sourceOffset - offset;
-    const long double p2 = q2 * d;
-    results[i] = static_cast<double>(p1 + p2);
+  // Without the source's line (the file changed since the unit was listed)
+  // there is nothing to convert from: the coefficients of an earlier
+  // conversion belong to another unit, so every result stays NaN.
+  if (m_sourceRead) {
+    // In the processor's extended format, rounded to double once when
+    // stored. The two quotients are formed separately, in this order.
+    const long double sourceFactor = m_sourceFactor;
+    const long double sourceOffset = m_sourceOffset;
+    const long double v = value;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (targetNames[i].isEmpty())
+        continue;
+      const long double factor = m_unitFactors[i];
+      const long double offset = m_unitOffsets[i];
+      const long double q1 = sourceFactor / factor;
+      const long double p1 = q1 * v;
+      const long double q2 = 1.0L / factor;
+      const long double d = sourceOffset - offset;
+      const long double p2 = q2 * d;
+      results[i] = static_cast<double>(p1 + p2);
+    }
   }
 
   // The previous conversion's array is replaced; the caller is done with it.

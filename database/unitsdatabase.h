@@ -4,13 +4,17 @@
 // source unit into a set of target units of the same category. Every
 // operation opens the file anew and closes it before it returns; nothing but
 // the two name arrays is kept.
+//
+// The file is written by hand, so any file must do: only a regular file is
+// read (anything else reads as a missing file), and a count larger than the
+// number of lines the whole file holds is as unusable as a count line with a
+// letter in it.
 
 #include "istring.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
-#include <memory>
+#include <string>
 
 /// Reads one line up to the delimiter (which is consumed and not part of the
 /// line). Bytes are decoded from code page 850, one character each. A CR just
@@ -37,7 +41,8 @@ public:
   void readCoefficients(IString category, IString sourceName, IString *targetNames);
   /// targetNames has unitCount() slots (read unitCount for the category
   /// first); an empty slot gets no result. A target whose name has no line
-  /// in the block gets NaN. Replaces the previous results array.
+  /// in the block gets NaN, and so does every target when the source's name
+  /// has none. Replaces the previous results array.
   void convert(IString category, IString sourceName, IString *targetNames, double value);
 
   /// The converted values of the last conversion, one per target slot; null
@@ -52,15 +57,17 @@ public:
   double sourceOffset() const { return m_sourceOffset; }
 
 private:
-  class OpenFile; // opens m_stream for one operation, closes it at the end
-  /// Reads lines until one is "<category>" or the input is exhausted.
-  void findHeader(const IString &category);
-  /// The count that a count line gives; the read-error box and 0 when the
-  /// line is not a usable count.
-  std::int32_t checkCount(const IString &line);
+  class OpenFile; // the units file, open for one operation
+  /// The count that the count line just read from file gives; the
+  /// read-error box and 0 when the line is not a usable count or the count
+  /// exceeds the lines that the file holds.
+  std::int32_t checkCount(OpenFile &file, const std::string &line);
 
   const char *m_fileName;
-  std::ifstream m_stream;
+  // The bytes of the line read last. It keeps its room from one operation
+  // to the next: every operation reads the file again, and a line of many
+  // megabytes would need a new buffer each time.
+  std::string m_line;
   IString *m_categoryNames = nullptr;
   std::int32_t m_categoryCount = 0;
   IString *m_unitNames = nullptr;
@@ -69,5 +76,7 @@ private:
   double *m_unitOffsets = nullptr;
   double m_sourceFactor = 0.0;
   double m_sourceOffset = 0.0;
+  // Whether the last coefficient pass found the source's line.
+  bool m_sourceRead = false;
   double *m_results = nullptr;
 };

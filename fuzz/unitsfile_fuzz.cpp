@@ -31,9 +31,9 @@ IMessageBox::Response expectReadError(const IMessageBox::Request &request) {
   return IMessageBox::ok;
 }
 
-// The database allocates as many entries as a count says, whatever the
-// file holds; a count above the number of lines is skipped here so that
-// an input cannot make it allocate gigabytes.
+// No count may exceed the lines the file holds: a larger one is a read
+// error (count 0), so a file cannot make the database allocate more entries
+// than it has lines.
 std::int32_t lineCount(const std::uint8_t *data, std::size_t size) {
   return static_cast<std::int32_t>(std::count(data, data + size, '\n') + 1);
 }
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   UnitsDatabase database(unitsFile.c_str());
   if (database.readCategoryCount() > lines)
-    return 0;
+    __builtin_trap();
   const IString *categories = database.readCategories();
   const std::int32_t categoryCount = database.categoryCount();
   if (categoryCount < 0)
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (std::int32_t i = 0; i < std::min(categoryCount, categoriesRead); ++i) {
     const IString category = categories[i];
     if (database.readUnitCount(category) > lines)
-      continue;
+      __builtin_trap();
     const IString *units = database.readUnits(category);
     const std::int32_t unitCount = database.unitCount();
     if (unitCount < 0)

@@ -5,6 +5,7 @@
 // optionally "e" or "E" then an optional "-" and one or more digits; nothing
 // else.
 
+#include "ids.h"
 #include "ientryfield.h"
 #include "iframewindow.h"
 #include "imessagebox.h"
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     ++boxesShown;
     return IMessageBox::ok;
   });
-  frame = new IFrameWindow(4096);
-  panel = new UnitsClient(4098, frame, frame);
+  frame = new IFrameWindow(ids::window::mainFrame);
+  panel = new UnitsClient(ids::window::converterPanel, frame, frame);
   frame->setClient(panel);
   boxesShown = 0;
   // Registered after Qt has set up its globals, so it runs before they go.

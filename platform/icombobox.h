@@ -5,9 +5,14 @@
 // Enter in the entry part goes to the owner's enter hook. Typing in the
 // entry part notifies nothing and never adds to the list; filling and
 // emptying the list notify nothing either.
+//
+// The box shows at most the first few hundred characters of an item; its
+// whole text stays the item's text.
 
 #include "icontrol.h"
 #include "istring.h"
+
+#include <QStringList>
 
 class QComboBox;
 
@@ -19,8 +24,10 @@ public:
   unsigned long count() const;
   /// Removes every item.
   IBaseComboBox &removeAll();
-  /// Inserts text at its ascending place; returns its index.
-  unsigned long addAscending(const IString &text);
+  /// Inserts text at its ascending place, after every item that sorts
+  /// before it or equal to it. Many texts added to a long list are merged in
+  /// at once, before the list is next read or shown.
+  IBaseComboBox &addAscending(const IString &text);
   /// The index of the selected item, or notFound.
   unsigned long selection() const;
   /// The text of the item at index; throws an IException past the last item.
@@ -35,6 +42,16 @@ protected:
   void initializeComboBox(QComboBox *box, unsigned long id, IWindow *parent, IWindow *owner,
                           const IRectangle &rectangle, bool visible);
   QComboBox *comboBox() const;
+
+private:
+  /// The combination box once the texts added lately stand in its list.
+  QComboBox *items() const;
+  void insertAtPlace(const QString &text) const;
+  void mergeAddedTexts() const;
+  QString wholeText(int row) const;
+
+  // Texts added but not yet put into the list, in the order of adding.
+  mutable QStringList m_added;
 };
 
 class IComboBox : public IBaseComboBox {

@@ -4,9 +4,14 @@
 // selection event with the box's id; the program's operations return after
 // the handlers have run. Enter and a double click go to the owner's enter
 // hook. Filling and emptying the list notify nothing.
+//
+// The list shows at most the first few hundred characters of an item; its
+// whole text stays the item's text.
 
 #include "icontrol.h"
 #include "istring.h"
+
+#include <QStringList>
 
 class QListWidget;
 
@@ -18,8 +23,10 @@ public:
   unsigned long count() const;
   /// Removes every item.
   IBaseListBox &removeAll();
-  /// Inserts text at its ascending place; returns its index.
-  unsigned long addAscending(const IString &text);
+  /// Inserts text at its ascending place, after every item that sorts
+  /// before it or equal to it. Many texts added to a long list are merged in
+  /// at once, before the list is next read or shown.
+  IBaseListBox &addAscending(const IString &text);
   /// The index of the first selected item, or notFound.
   unsigned long selection() const;
   /// Whether the item at index is selected; false past the last item.
@@ -37,6 +44,16 @@ protected:
   void initializeListBox(QListWidget *list, unsigned long id, IWindow *parent, IWindow *owner,
                          const IRectangle &rectangle, bool visible);
   QListWidget *listWidget() const;
+
+private:
+  /// The list widget once the texts added lately stand in it.
+  QListWidget *items() const;
+  void insertAtPlace(const QString &text) const;
+  void mergeAddedTexts() const;
+  QString wholeText(int row) const;
+
+  // Texts added but not yet put into the list, in the order of adding.
+  mutable QStringList m_added;
 };
 
 class IListBox : public IBaseListBox {

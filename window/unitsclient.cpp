@@ -33,6 +33,24 @@ std::int32_t held(std::int32_t count, std::int32_t available) {
   return std::max<std::int32_t>(0, std::min(count, available));
 }
 
+// The result field shows at most this many characters of a symbol, the end
+// of a longer one replaced by "…": laying out a line of millions of
+// characters would stop the window for minutes.
+constexpr std::size_t longestShownSymbol = 256;
+
+// The symbol of a unit name: the text between the first "(" and the first
+// ")"; none when the first ")" is missing or stands before the first "(".
+IString symbolOf(const IString &name) {
+  const std::size_t open = name.indexOf(QChar(u'('));
+  const std::size_t close = name.indexOf(QChar(u')'));
+  if (close <= open)
+    return IString();
+  const std::size_t length = close - open - 1;
+  if (length <= longestShownSymbol)
+    return name.subString(open + 1, length);
+  return name.subString(open + 1, longestShownSymbol - 1) + IString("…");
+}
+
 } // namespace
 
 UnitsClient::UnitsClient(unsigned long id, IWindow *parent, IWindow *owner)
@@ -277,12 +295,7 @@ void UnitsClient::writeResults() {
     const IString &name = m_targetNames[i];
     if (name.isEmpty())
       continue;
-    // The symbol is the text between the first "(" and the first ")"; a name
-    // whose first ")" is missing or stands before its first "(" shows none.
-    const std::size_t open = name.indexOf(QChar(u'('));
-    const std::size_t close = name.indexOf(QChar(u')'));
-    const IString symbol = close > open ? name.subString(open + 1, close - open - 1) : IString();
-    m_resultField->addLineAsLast(IString(results[i]) + IString(" ") + symbol);
+    m_resultField->addLineAsLast(IString(results[i]) + IString(" ") + symbolOf(name));
     m_resultField->addLineAsLast(IString());
   }
   m_resultField->setCursorAtEnd();

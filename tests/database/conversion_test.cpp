@@ -143,29 +143,42 @@ TEST_F(Conversion, NamesMatchExactlyAndTheLaterLineWins) {
   expectReadErrors(0);
 }
 
-TEST_F(Conversion, ASourceWithoutLineKeepsTheEarlierCoefficients) {
+// The file may change between listing the units and converting: a source
+// unit without a line in its block has no coefficients, and coefficients
+// left from an earlier conversion belong to another unit.
+TEST_F(Conversion, ASourceWithoutLineGivesNoResults) {
   write(exampleFile);
   UnitsDatabase database("metrona.unt");
   EXPECT_EQ(database.sourceFactor(), 0.0);
   EXPECT_EQ(database.sourceOffset(), 0.0);
-  // Before any source line matched: 0 × v + (0 − offset) ÷ factor.
+  // Before any source line matched.
   expectSameValues(
       convertAsThePanelDoes(database, "Temperatur", "Fehlt", {"", "Grad Celsius (°C)"}, 25),
-      {NaN, -273.15});
+      {NaN, NaN});
 
   expectSameValues(
       convertAsThePanelDoes(database, "Temperatur", "Grad Celsius (°C)", {"Kelvin (K)"}, 25),
       {298.15});
   expectSameValues(convertAsThePanelDoes(database, "Temperatur", "grad celsius (°c)",
-                                         {"Kelvin (K)"}, 25),
-                   {298.15});
+                                         {"Kelvin (K)", "Grad Celsius (°C)"}, 25),
+                   {NaN, NaN});
+  // The fields keep the coefficients that were read last.
   EXPECT_EQ(database.sourceFactor(), 1.0);
   EXPECT_EQ(database.sourceOffset(), 273.15);
-  // Also from a source line of another category.
+  // Also after a source line of another category.
   expectSameValues(convertAsThePanelDoes(database, "Länge", "Zoll (in)", {"Meter (m)"}, 10),
                    {10.0 * 0.0254});
-  expectSameValues(convertAsThePanelDoes(database, "Länge", "Fehlt", {"Meter (m)"}, 10),
-                   {10.0 * 0.0254});
+  expectSameValues(convertAsThePanelDoes(database, "Länge", "Fehlt", {"Meter (m)"}, 10), {NaN});
+  // A source line of another category is not in the block.
+  expectSameValues(
+      convertAsThePanelDoes(database, "Temperatur", "Zoll (in)", {"Kelvin (K)"}, 10), {NaN});
+
+  // The source renamed in the file since the units were listed.
+  write(std::string(exampleFile).replace(std::string(exampleFile).find("Kilometer (km)"), 14,
+                                         "Kilometer"));
+  expectSameValues(convertAsThePanelDoes(database, "Länge", "Kilometer (km)",
+                                         {"Meter (m)", "", "Zoll (in)"}, 1),
+                   {NaN, NaN, NaN});
   expectReadErrors(0);
 }
 
@@ -188,8 +201,8 @@ TEST_F(Conversion, LinesOutsideTheFormatGiveNoCoefficients) {
   // factor to the "~" after the ",".
   expectSameValues(convertAsThePanelDoes(database, "Kaputt", "Basis (b)", everyUnit, 8),
                    {8, NaN, NaN, 2.5, 2, NaN});
-  // A source without coefficients keeps the earlier ones.
+  // A source whose line gives no coefficients gives no results.
   expectSameValues(convertAsThePanelDoes(database, "Kaputt", "Ohne Tilde (t)", everyUnit, 8),
-                   {8, NaN, NaN, 2.5, 2, NaN});
+                   {NaN, NaN, NaN, NaN, NaN, NaN});
   expectReadErrors(0);
 }

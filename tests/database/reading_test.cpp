@@ -3,9 +3,16 @@
 
 #include "unitsfiletest.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +45,6 @@ TEST_F(CountLine, OnlyDigitsMakeACount) {
       {"007", 7, 0},
       {"0", 0, 0},
       {std::string(1000, '0') + "42", 42, 0},
-      {"2147483647", 2147483647, 0},
       {"3 ", 0, 1},
       {" 3", 0, 1},
       {"+3", 0, 1},
@@ -56,16 +62,19 @@ TEST_F(CountLine, OnlyDigitsMakeACount) {
       {"99999999999", 0, 1},
       {std::string(400, '9'), 0, 1},
   };
+  // Lines enough for every count above: a count needs as many lines in the
+  // file.
+  const std::string moreLines(50, '\n');
   for (const Case &c : cases) {
     SCOPED_TRACE("count line \"" + c.line + "\"");
     // The category count is line 1; the unit count follows the header.
-    write(c.line + "\n");
+    write(c.line + "\n" + moreLines);
     UnitsDatabase database("metrona.unt");
     EXPECT_EQ(database.readCategoryCount(), c.count);
     EXPECT_EQ(database.categoryCount(), c.count);
     expectReadErrors(c.boxes);
 
-    write("1\nX\n<X>\n" + c.line + "\n");
+    write("1\nX\n<X>\n" + c.line + "\n" + moreLines);
     EXPECT_EQ(database.readUnitCount("X"), c.count);
     EXPECT_EQ(database.unitCount(), c.count);
     expectReadErrors(c.boxes);
@@ -87,6 +96,85 @@ TEST_F(CountLine, AnUnusableCountIsReportedOnEveryRead) {
   expectReadErrors(2);
 }
 
+// A count can never be larger than the number of lines in the whole file; a
+// larger one reads as an unusable count line instead of sizing an array of
+// empty names.
+TEST_F(CountLine, ACountBeyondTheLinesOfTheFileIsUnusable) {
+  struct Case {
+    const char *what;
+    std::string bytes;
+    Names categories; // as at start-up: the names, then the count
+    std::size_t boxes;
+  };
+  const Case cases[] = {
+      {"the largest count in 15 bytes", "2147483647\r\nA\r\n", {}, 2},
+      {"the largest count", "2147483647\r\nA\r\nB\r\n<A>\r\n0\r\n", {}, 2},
+      {"a hundred thousand", "100000\r\nA\r\n", {}, 2},
+      {"fifty million", "50000000\r\nA\r\n", {}, 2},
+      // Long lines: the file's size allows the count, its lines do not.
+      {"more bytes than the count, fewer lines",
+       "5\r\n" + std::string(300, 'A') + "\r\n" + std::string(300, 'B'), {}, 2},
+      {"one line more than the file holds", "4\r\nA\r\nB\r\n", {}, 2},
+      {"the end mark is no line", "5\r\nA\r\nB\r\nC\r\n\x1A", {}, 2},
+      // As many lines as the file holds: the names past its end are empty.
+      {"as many lines as the file holds", "3\r\nA\r\nB", {"A", "B", ""}, 0},
+      {"a last line without line end", "4\nA\nB\nC", {"A", "B", "C", ""}, 0},
+      {"with the end mark", "4\r\nA\r\nB\r\nC\x1A", {"A", "B", "C", ""}, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeRaw(c.bytes);
+    UnitsDatabase database("metrona.unt");
+    const IString *names = database.readCategories();
+    const std::int32_t count = database.readCategoryCount();
+    ASSERT_EQ(count, static_cast<std::int32_t>(c.categories.size()));
+    EXPECT_EQ(utf8Names(names, count), c.categories);
+    expectReadErrors(c.boxes);
+  }
+}
+
+TEST_F(CountLine, AUnitCountBeyondTheLinesOfTheFileIsUnusable) {
+  struct Case {
+    const char *what;
+    std::string count;
+    Names units;
+    std::size_t boxes;
+  };
+  // The file has 10 lines; the block of A begins at line 4.
+  const Case cases[] = {
+      {"the largest count", "2147483647", {}, 2},
+      {"ten million", "10000000", {}, 2},
+      {"one line more than the file holds", "11", {}, 2},
+      // Up to the file's line count, the lines after the block's end are
+      // names too, and past the end of the file the names are empty.
+      {"the file's line count",
+       "10",
+       {"Meter (m)", "Zoll (in)", "<B>", "1", "Sekunde (s)", "", "", "", "", ""},
+       0},
+      {"the lines left", "5", {"Meter (m)", "Zoll (in)", "<B>", "1", "Sekunde (s)"}, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    write("2\nA\nB\n<A>\n" + c.count + "\nMeter (m),1~0\nZoll (in),0.0254~0\n<B>\n1\n"
+          "Sekunde (s),1~0");
+    UnitsDatabase database("metrona.unt");
+    // As at a category selection: the units, then the count.
+    const IString *units = database.readUnits("A");
+    EXPECT_EQ(database.readUnitCount("A"), static_cast<std::int32_t>(c.units.size()));
+    EXPECT_EQ(utf8Names(units, database.unitCount()), c.units);
+    expectReadErrors(c.boxes);
+    // "Ausführen" with a target: three counts, and a result only when the
+    // count is usable.
+    const std::vector<double> results =
+        convertAsThePanelDoes(database, "A", "Meter (m)", {"Zoll (in)"}, 0.0254);
+    ASSERT_EQ(results.size(), c.units.size());
+    if (!results.empty()) {
+      EXPECT_EQ(results[0], 1.0);
+    }
+    expectReadErrors(c.boxes == 0 ? 0 : 3);
+  }
+}
+
 using CategoryNames = UnitsFileTest;
 
 TEST_F(CategoryNames, AsManyNamesAsTheCountSays) {
@@ -101,7 +189,7 @@ TEST_F(CategoryNames, AsManyNamesAsTheCountSays) {
       {"every byte counts", "2\n Länge \nTemperatur\n<Länge>\n", {" Länge ", "Temperatur"}, 0},
       {"an empty line is an empty name", "3\nA\n\nC\n", {"A", "", "C"}, 0},
       {"a name listed twice", "2\nLänge\nLänge\n", {"Länge", "Länge"}, 0},
-      {"fewer lines than the count", "4\nA\nB", {"A", "B", "", ""}, 0},
+      {"fewer lines than the count", "3\nA\nB", {"A", "B", ""}, 0},
       {"no categories", "0\nA\n", {}, 0},
       {"unusable count", "3 \nA\nB\nC\n", {}, 2},
       {"empty file", "", {}, 2},
@@ -141,6 +229,59 @@ TEST_F(UnitsFile, AMissingFileReadsAsAnEmptyFile) {
     EXPECT_TRUE(convertAsThePanelDoes(database, "Länge", "Meter (m)", {}, 1.0).empty());
     expectReadErrors(3);
   }
+}
+
+TEST_F(UnitsFile, OnlyARegularFileIsRead) {
+  const std::filesystem::path file = unitsFile();
+  struct Case {
+    const char *what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(file); }},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to a named pipe",
+       [&] {
+         ASSERT_EQ(::mkfifo("rohr", 0600), 0);
+         std::filesystem::create_symlink("rohr", file);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    // Opening a named pipe for reading waits for a writer. Should the
+    // database wait, the pipe gets a writer after a while, so that the test
+    // fails instead of hanging.
+    auto opened = std::async(std::launch::async, [] { UnitsDatabase database("metrona.unt"); });
+    if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+      opened.wait();
+      ::close(writer);
+      ADD_FAILURE() << "opening waited";
+      return;
+    }
+
+    // As a missing file: every count is unusable.
+    UnitsDatabase database("metrona.unt");
+    database.readCategories();
+    EXPECT_EQ(database.readCategoryCount(), 0);
+    expectReadErrors(2);
+    database.readUnits("Länge");
+    EXPECT_EQ(database.readUnitCount("Länge"), 0);
+    expectReadErrors(2);
+    EXPECT_TRUE(convertAsThePanelDoes(database, "Länge", "Meter (m)", {}, 1.0).empty());
+    expectReadErrors(3);
+    std::filesystem::remove_all(file);
+    std::filesystem::remove_all("rohr");
+  }
+
+  // A link to a units file is read as the file.
+  writeCp850File("echt.unt", "1\nLänge\n<Länge>\n1\nMeter (m),1~0\n");
+  std::filesystem::create_symlink("echt.unt", file);
+  UnitsDatabase database("metrona.unt");
+  const IString *names = database.readCategories();
+  EXPECT_EQ(utf8Names(names, database.categoryCount()), Names{"Länge"});
+  expectReadErrors(0);
 }
 
 TEST_F(UnitsFile, LineEndsDoNotChangeWhatIsRead) {

@@ -133,6 +133,49 @@ TEST_F(PanelTest, ACountThatBecomesUnreadableEmptiesTheResults) {
   EXPECT_EQ(client->resultField()->text(), IString(""));
 }
 
+TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileWrittenBetweenTwoRequests) {
+  start(lengths);
+  clickTarget(1);
+  execute();
+  ASSERT_EQ(client->resultField()->text(), IString("1000 m\r\n"));
+  std::string huge(lengths);
+  huge.replace(huge.find("\n5\n"), 3, "\n2147483647\n");
+  rewriteUnits(huge.c_str());
+  execute();
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{readErrorBox(), readErrorBox(), readErrorBox()}));
+  EXPECT_EQ(client->resultField()->text(), IString(""));
+
+  // The program runs on: with the file mended, the next request converts.
+  boxes.clear();
+  rewriteUnits(lengths);
+  execute();
+  EXPECT_TRUE(boxes.boxes().empty());
+  EXPECT_EQ(client->resultField()->text(), IString("1000 m\r\n"));
+}
+
+TEST_F(PanelTest, ASourceUnitRenamedInTheFileGivesNoNumbers) {
+  start(lengths);
+  clickTarget(1); // Meter
+  clickTarget(4); // Zoll
+  std::string renamed(lengths);
+  renamed.replace(renamed.find("Kilometer (km)"), 14, "Kilometer");
+
+  // Renamed before the first request, and after a request that read the
+  // source's coefficients.
+  rewriteUnits(renamed.c_str());
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("nan m\r\n\r\nnan in\r\n"));
+  rewriteUnits(lengths);
+  execute();
+  EXPECT_EQ(client->resultField()->text(),
+            IString("1000 m\r\n\r\n39370.0787401575 in\r\n"));
+  rewriteUnits(renamed.c_str());
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("nan m\r\n\r\nnan in\r\n"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 // The value texts that a request accepts and those it refuses.
 TEST_F(PanelTest, ValueSyntax) {
   start(lengths);

@@ -157,6 +157,57 @@ TEST_F(PanelTest, ACategoryWithABadCountLineShowsTwoReadErrorsAndThenTheUnitBox)
   EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Sekunde (s)"}));
 }
 
+TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileIsReportedAndTheProgramRunsOn) {
+  // The 15 bytes "2147483647", CR LF, "A", CR LF.
+  start("2147483647\nA\n");
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Kategorie - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(categoryBox()->count(), 0u);
+
+  // The unit count of the category picked.
+  client.reset();
+  boxes.clear();
+  start("2\nLänge\nZeit\n<Länge>\n1\nMeter (m),1~0\n<Zeit>\n2147483647\nSekunde (s),1~0\n");
+  EXPECT_TRUE(boxes.boxes().empty());
+  pick(categoryBox(), 1);
+  EXPECT_EQ(boxes.boxes(),
+            (std::vector<RecordedBox>{
+                readErrorBox(), readErrorBox(),
+                errorBox("Einheit - Ausnahmebedingung",
+                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(unitBox()->count(), 0u);
+  EXPECT_EQ(client->targetList()->count(), 0u);
+  EXPECT_TRUE(frame.isVisible());
+}
+
+TEST_F(PanelTest, NamesOfMillionsOfCharactersAreShownCutAndUsedWhole) {
+  const std::string category = "Länge " + std::string(3 << 20, 'g');
+  const std::string unit = "Riesig (" + std::string(3 << 20, 'r') + ")";
+  const std::string file = "2\n" + category + "\nZeit\n<Zeit>\n1\nSekunde (s),1~0\n<" + category +
+                           ">\n2\nMeter (m),1~0\n" + unit + ",2~0\n";
+  start(file.c_str());
+  EXPECT_TRUE(boxes.boxes().empty());
+  // The category's whole name finds its block: its units fill the lists.
+  EXPECT_EQ(categoryBox()->itemText(0).toUtf8(), category);
+  EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Meter (m)", unit}));
+  EXPECT_EQ(items(client->targetList()), (std::vector<std::string>{"Meter (m)", unit}));
+  // No control shows the whole of either.
+  auto *qcategories = qobject_cast<QComboBox *>(categoryBox()->widget());
+  EXPECT_EQ(qcategories->itemText(0).size(), 256);
+  EXPECT_EQ(qcategories->lineEdit()->text().size(), 256);
+  EXPECT_EQ(qobject_cast<QComboBox *>(unitBox()->widget())->itemText(1).size(), 256);
+
+  // The result shows the symbol cut too: 1 m is 0.5 of the huge unit.
+  clickTarget(1);
+  execute();
+  EXPECT_EQ(client->resultField()->text(),
+            IString("0.5 " + std::string(255, 'r') + "…\r\n"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(PanelTest, ACategoryChangeRefillsBothListsAndEmptiesTheResults) {
   start(threeCategories);
   clickTarget(1);
