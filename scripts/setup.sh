@@ -2,7 +2,7 @@
 # missing, then configures and builds into build/. Sourced, not run.
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core)
+          libbenchmark-dev fonts-dejavu-core libxcb1-dev xvfb)
 
 missing=()
 for package in "${packages[@]}"; do
