@@ -7,9 +7,11 @@
 //
 //   handler       the panel's command handler alone (command 8304 sent to it)
 //   click         a mouse click on "Ausführen" until it returns; the result
-//                 text is set by then
+//                 text is set by then (the button repaints itself on press
+//                 and on release before that)
 //   clickAndPaint the click, then the events it left behind, the repaint of
 //                 the result field among them
+// Between two requests the events left behind are handled untimed.
 //
 //   build/benchmarks/request_benchmark
 
@@ -161,6 +163,13 @@ void request(benchmark::State &state, const std::string &category, Way way) {
       QTest::mouseClick(button, Qt::LeftButton);
       QApplication::processEvents();
       break;
+    }
+    // Between two requests the message loop has painted what changed; the
+    // button's press would otherwise paint it along with the button.
+    if (way != Way::clickAndPaint) {
+      state.PauseTiming();
+      QApplication::processEvents();
+      state.ResumeTiming();
     }
   }
   if (const std::string fault = panel->checkResults(); !fault.empty())
