@@ -121,7 +121,8 @@ void searchUnit(IWindow *frame) {
                       IString("' konnte in der Datenbank nicht gefunden werden."),
                   IMessageBox::errorIcon);
   }
-  // The dialog's window goes with the object before the request arrives.
+  // The close request comes too late to act: the dialog and its window are
+  // gone when this function returns.
   dialog.close();
 }
 

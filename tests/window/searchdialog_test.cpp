@@ -218,6 +218,15 @@ TEST_F(UnitSearch, AbbrechenAndEscAfterTypingSearchNothing) {
   }
 }
 
+TEST_F(UnitSearch, ClosedByTheWindowSystemItSearchesForTheTextAsTyped) {
+  start();
+  search([](IFrameWindow &dialog) {
+    type("meter");
+    dialog.widget()->close(); // the window manager's close button
+  });
+  EXPECT_EQ(boxes.boxes(), std::vector<RecordedBox>{foundBox("meter", "Länge")});
+}
+
 TEST_F(UnitSearch, EnterPressesNoButton) {
   start();
   search([this](IFrameWindow &dialog) {
