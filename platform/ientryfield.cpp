@@ -1,6 +1,12 @@
 #include "ientryfield.h"
 
+#include "iexception.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+
+#include <algorithm>
 
 IEntryField::IEntryField(unsigned long id, IWindow *parent, IWindow *owner,
                          const IRectangle &rectangle, const Style &style) {
@@ -34,3 +40,24 @@ IEntryField &IEntryField::setReadOnly(bool readOnly) {
 }
 
 bool IEntryField::isReadOnly() const { return widget() && lineEdit()->isReadOnly(); }
+
+IEntryField &IEntryField::setLimit(unsigned long limit) {
+  if (widget())
+    lineEdit()->setMaxLength(static_cast<int>(std::min(limit, largestLimit)));
+  return *this;
+}
+
+unsigned long IEntryField::limit() const {
+  return widget() ? static_cast<unsigned long>(lineEdit()->maxLength()) : 0;
+}
+
+IEntryField &IEntryField::paste() {
+  const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  if (text.isEmpty())
+    throw IException("Die Zwischenablage enthält keinen Text.");
+  if (!widget() || lineEdit()->isReadOnly())
+    throw IException("Das Eingabefeld nimmt keinen Text an.");
+  // Replaces the selection and keeps to the limit, as typing does.
+  lineEdit()->insert(text);
+  return *this;
+}

@@ -321,6 +321,9 @@ unsigned long IFrameWindow::showModally() {
       handle->setTransientParent(ownerWindow->widget()->window()->windowHandle());
   }
   frame->show();
+  // The modal window takes the input at once: its focus window (the first
+  // item of a dialog that takes the focus) gets the keys.
+  frame->activateWindow();
   ICurrentApplication::current().runNested(modal.loop);
   m_modal = outer;
   if (QWidget *still = widget()) {

@@ -12,12 +12,15 @@ namespace {
 
 const QString crLf = QStringLiteral("\r\n");
 
-QString withCrLf(QString text) {
-  // The document's own paragraph separator, as a selection holds it, and
-  // LF as the plain text holds it.
+/// The text with LF line breaks: a selection holds the document's own
+/// paragraph separator where a line ends.
+QString withLf(QString text) {
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QLatin1Char('\n'), crLf);
   return text;
+}
+
+QString withCrLf(const QString &text) {
+  return withLf(text).replace(QLatin1Char('\n'), crLf);
 }
 
 } // namespace
@@ -100,9 +103,9 @@ IString IMultiLineEdit::selectedText() const {
   return widget() ? IString(withCrLf(edit()->textCursor().selectedText())) : IString();
 }
 
-IMultiLineEdit &IMultiLineEdit::cut() {
+IMultiLineEdit &IMultiLineEdit::cut(unsigned long timestamp) {
   if (hasSelectedText()) {
-    copy();
+    copy(timestamp);
     QTextCursor cursor = edit()->textCursor();
     cursor.removeSelectedText();
     edit()->setTextCursor(cursor);
@@ -110,8 +113,9 @@ IMultiLineEdit &IMultiLineEdit::cut() {
   return *this;
 }
 
-IMultiLineEdit &IMultiLineEdit::copy() {
+IMultiLineEdit &IMultiLineEdit::copy(unsigned long) {
   if (hasSelectedText())
-    QGuiApplication::clipboard()->setText(selectedText().toQString());
+    QGuiApplication::clipboard()->setText(withLf(edit()->textCursor().selectedText()),
+                                          QClipboard::Clipboard);
   return *this;
 }

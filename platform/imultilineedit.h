@@ -1,8 +1,9 @@
 #pragma once
 // IMultiLineEdit: a text of several lines. Read-only means read-only to the
 // user, who can still select the text with the mouse and the keyboard; the
-// program can always change it. The text is handed out with CR LF line
-// breaks, also to the clipboard.
+// program can always change it. The program gets the text with CR LF line
+// breaks; the clipboard gets it with the desktop's line feeds, so that every
+// program of the desktop pastes it as lines.
 
 #include "icontrol.h"
 #include "istring.h"
@@ -47,10 +48,14 @@ public:
   /// The selected text, lines ending in CR LF.
   IString selectedText() const;
   /// Copies the selected text to the clipboard and deletes it (also while
-  /// the field is read-only).
-  IMultiLineEdit &cut();
-  /// Copies the selected text to the clipboard.
-  IMultiLineEdit &copy();
+  /// the field is read-only); nothing happens when no text is selected.
+  /// timestamp is the time of the user's request, for window systems that
+  /// order clipboard requests by time; 0 stands for now. The desktop's
+  /// clipboard takes its time itself, so the value is not used.
+  IMultiLineEdit &cut(unsigned long timestamp = 0);
+  /// Copies the selected text to the clipboard; nothing happens when no text
+  /// is selected. timestamp as for cut().
+  IMultiLineEdit &copy(unsigned long timestamp = 0);
 
 private:
   QPlainTextEdit *edit() const;

@@ -7,7 +7,12 @@
 #include "ihelpwindow.h"
 #include "imessagebox.h"
 #include "imulticellcanvas.h"
+#include "ilistbox.h"
+#include "imultilineedit.h"
 #include "uhelphandler.h"
+#include "unitsclient.h"
+#include "unitsearch.h"
+#include "unitssearchdialog.h"
 
 UnitsFrame::UnitsFrame(unsigned long id)
     : IFrameWindow(id, IFrameWindow::defaultStyle() | IFrameWindow::icon), ICommandHandler(),
@@ -88,4 +93,106 @@ unsigned long UnitsFrame::setStatusText(const IString &text, unsigned long cell)
 
 void UnitsFrame::applyDefaultSize(ISize size) { sizeTo(size); }
 
-bool UnitsFrame::handleCommand(ICommandEvent &) { return false; }
+namespace {
+
+bool isMenuCommand(unsigned long id) {
+  namespace command = ids::command;
+  for (unsigned long menuCommand :
+       {command::quit, command::pasteValue, command::selectAllTargets,
+        command::deselectAllTargets, command::cutResults, command::copyResults,
+        command::deleteResults, command::searchUnit, command::showPrefixes, command::showSiUnits,
+        command::showConstants, command::defaultSize, command::productInformation})
+    if (id == menuCommand)
+      return true;
+  return false;
+}
+
+/// Asks for a unit's name, looks for it in the units file and tells where
+/// it was found.
+void searchUnit(IWindow *frame) {
+  UnitsSearchDialog dialog(frame);
+  dialog.showModally();
+  const IString text = dialog.searchText();
+  if (!text.isEmpty()) {
+    const UnitSearchResult result = findUnitCategory("metrona.unt", text);
+    if (result.found)
+      showMessage("Einheit suchen",
+                  IString("Die gesuchte Einheit '") + text + IString("' ist der Kategorie '") +
+                      result.category + IString("' zugeordnet."),
+                  IMessageBox::informationIcon);
+    else
+      showMessage("Einheit suchen",
+                  IString("Die gesuchte Einheit '") + text +
+                      IString("' konnte in der Datenbank nicht gefunden werden."),
+                  IMessageBox::errorIcon);
+  }
+  // The close request comes too late to act: the dialog and its window are
+  // gone when this function returns.
+  dialog.close();
+}
+
+} // namespace
+
+bool UnitsFrame::handleCommand(ICommandEvent &event) {
+  const unsigned long id = event.commandId();
+  if (!isMenuCommand(id))
+    return false;
+  // While the panel is being built, a box of its start-up runs a loop in
+  // which the menu already works; the commands wait for the panel.
+  auto *panel = dynamic_cast<UnitsClient *>(client());
+  if (!panel)
+    return true;
+
+  switch (id) {
+  case ids::command::quit:
+    close(); // the program ends when the request is processed
+    break;
+  case ids::command::pasteValue:
+    try {
+      panel->valueField()->paste();
+    } catch (...) {
+      showMessage("Einfügen aus Zwischenablage", "Die Zwischenablage enthält keine Daten!",
+                  IMessageBox::errorIcon);
+    }
+    break;
+  case ids::command::selectAllTargets:
+    panel->targetList()->selectAll();
+    break;
+  case ids::command::deselectAllTargets:
+    panel->targetList()->deselectAll();
+    break;
+  case ids::command::cutResults:
+    if (panel->resultField()->hasSelectedText())
+      panel->resultField()->cut(0);
+    else
+      showNoTextSelectedWarning("Ausschneiden in Zwischenablage");
+    break;
+  case ids::command::copyResults:
+    if (panel->resultField()->hasSelectedText())
+      panel->resultField()->copy(0);
+    else
+      showNoTextSelectedWarning("Kopieren in Zwischenablage");
+    break;
+  case ids::command::deleteResults:
+    panel->resultField()->removeAll();
+    break;
+  case ids::command::searchUnit:
+    searchUnit(this);
+    break;
+  case ids::command::showPrefixes:
+  case ids::command::showSiUnits:
+  case ids::command::showConstants:
+  case ids::command::productInformation:
+    // The notebooks and the product information (dialogs/) are opened
+    // here; until they exist these commands do nothing.
+    break;
+  case ids::command::defaultSize:
+    applyDefaultSize(defaultSize);
+    break;
+  }
+  return true;
+}
+
+void UnitsFrame::showNoTextSelectedWarning(const char *title) {
+  showMessage(title, "Im Feld Umrechnungen wurde kein Text ausgewählt!", IMessageBox::warningIcon);
+}

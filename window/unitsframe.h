@@ -28,8 +28,13 @@ public:
   /// Sizes the window; its upper-left corner stays where it is.
   void applyDefaultSize(ISize size);
 
-  /// The commands of the menu and of the accelerator table.
+  /// The commands of the menu and of the accelerator table: true for each
+  /// of them, false for every other id. Before the converter panel is the
+  /// frame's client (while a box of the start-up is shown) they do nothing.
   bool handleCommand(ICommandEvent &event) override;
+  /// The warning that cut and copy give when no result text is selected,
+  /// with the given title.
+  void showNoTextSelectedWarning(const char *title);
 
 private:
   /// The help window with the help library, and the help handler.

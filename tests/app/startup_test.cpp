@@ -81,6 +81,13 @@ private:
   ISleeper previousSleeper;
 };
 
+QAction *menuAction(IFrameWindow &frame, unsigned long id) {
+  for (QAction *action : frame.widget()->findChild<QMenuBar *>()->findChildren<QAction *>())
+    if (action->data().toULongLong() == id && !action->isSeparator())
+      return action;
+  return nullptr;
+}
+
 class Thrower : public ICommandHandler {
 public:
   explicit Thrower(std::function<void()> action) : m_action(std::move(action)) {}
@@ -106,6 +113,46 @@ TEST_F(Program, RunsUntilTheMainWindowIsClosedWithAltF4) {
   EXPECT_EQ(runMetrona(), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"sleep 1500, logo shown", "loop"}));
   EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(programWindows(), 0);
+}
+
+TEST_F(Program, BeendenEndsTheProgramOnceItsHandlerHasReturned) {
+  std::filesystem::copy_file(dataDir / "metrona.unt", dir.path() / "metrona.unt");
+  inLoop = [this](IFrameWindow &frame) {
+    menuAction(frame, ids::command::quit)->trigger();
+    log.push_back(std::string("Beenden") + (visible(ids::window::mainFrame) ? ", still shown" : ""));
+  };
+  EXPECT_EQ(runMetrona(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"sleep 1500, logo shown", "Beenden, still shown"}));
+  EXPECT_EQ(boxes.count(), 0u);
+  EXPECT_EQ(programWindows(), 0);
+}
+
+TEST_F(Program, CommandsInTheBoxesOfTheStartUpDoNothing) {
+  // Without a units file the panel's start-up shows boxes while the main
+  // window is already shown, before the panel is its client.
+  boxes.setWhileShown([this](const IMessageBox::Request &request) {
+    auto *frame = dynamic_cast<IFrameWindow *>(topLevelWindow(ids::window::mainFrame));
+    if (!frame || !frame->isVisible())
+      return;
+    for (unsigned long id : {ids::command::pasteValue, ids::command::searchUnit,
+                             ids::command::deleteResults, ids::command::quit})
+      menuAction(*frame, id)->trigger();
+    QApplication::processEvents(); // what the box's loop does
+    log.push_back(request.title.toUtf8() +
+                  (visible(ids::window::mainFrame) ? ", main window shown" : ""));
+  });
+  inLoop = [this](IFrameWindow &frame) {
+    log.push_back("loop");
+    frame.close();
+  };
+  EXPECT_EQ(runMetrona(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"sleep 1500, logo shown",
+                                           "Einheitendatei laden, main window shown",
+                                           "Einheitendatei laden, main window shown",
+                                           "Kategorie - Ausnahmebedingung, main window shown",
+                                           "loop"}));
+  EXPECT_EQ(boxes.count(), 3u);
   EXPECT_EQ(programWindows(), 0);
 }
 

@@ -66,18 +66,25 @@ TEST_F(MultiLineEditTest, ReadOnlyToTheUserWhoCanStillSelectWithTheKeyboardAndMo
   EXPECT_EQ(field->selectedText(), IString("1500 m"));
 }
 
-TEST_F(MultiLineEditTest, CopyAndCutGoThroughTheClipboardWithCrLf) {
+TEST_F(MultiLineEditTest, CopyAndCutPutTheSelectionOnTheClipboardWithTheDesktopsLineFeeds) {
   field->setText("1.5 km\r\n\r\n1500 m\r\n");
   edit()->selectAll();
   EXPECT_EQ(field->selectedText(), IString("1.5 km\r\n\r\n1500 m\r\n"));
-  field->copy();
-  EXPECT_EQ(QApplication::clipboard()->text(), QString("1.5 km\r\n\r\n1500 m\r\n"));
+  field->copy(0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("1.5 km\n\n1500 m\n"));
+  EXPECT_EQ(field->text(), IString("1.5 km\r\n\r\n1500 m\r\n"));
 
   QTextCursor first(edit()->document());
   first.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
   edit()->setTextCursor(first);
-  field->cut(); // also while read-only
+  field->cut(0); // also while read-only
   EXPECT_EQ(QApplication::clipboard()->text(), QString("1.5 km"));
   EXPECT_EQ(field->text(), IString("\r\n\r\n1500 m\r\n"));
   EXPECT_FALSE(field->hasSelectedText());
+
+  // Without a selection the clipboard keeps what it holds.
+  field->copy(0);
+  field->cut(0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("1.5 km"));
+  EXPECT_EQ(field->text(), IString("\r\n\r\n1500 m\r\n"));
 }

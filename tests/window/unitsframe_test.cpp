@@ -209,15 +209,21 @@ protected:
   CommandLog log;
 };
 
-TEST_F(WithClient, MenuAndAcceleratorCommandsReachTheFrameWhichHandlesNoneYet) {
+TEST_F(WithClient, MenuAndAcceleratorCommandsReachTheFrameWhichWaitsForTheConverterPanel) {
+  QApplication::clipboard()->setText("42");
   field->setFocus();
   QTest::keyClick(field->widget(), Qt::Key_Insert, Qt::ShiftModifier);
   QTest::keyClick(field->widget(), Qt::Key_S, Qt::AltModifier);
   menuAction(frame, ids::command::searchUnit)->trigger();
   EXPECT_EQ(log.commands, (std::vector<unsigned long>{ids::command::pasteValue, ids::command::defaultSize, ids::command::searchUnit}));
+  // The client is no converter panel: the commands are the frame's but do
+  // nothing.
   ICommandEvent event(&frame, ids::command::quit);
-  EXPECT_FALSE(frame.handleCommand(event));
-  EXPECT_TRUE(frame.isValid());
+  EXPECT_TRUE(frame.handleCommand(event));
+  QApplication::processEvents();
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_EQ(field->text(), IString(""));
+  EXPECT_EQ(boxes.count(), 0u);
 }
 
 TEST_F(WithClient, AltF4ClosesTheMainWindowWithoutACommand) {
@@ -296,9 +302,14 @@ TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultFi
           << "window " << target->id() << ", key " << key.key;
     }
   }
-  // The keys did nothing in the fields themselves.
-  EXPECT_EQ(client->valueField()->text(), IString("1"));
+  // Only the frame acted on the keys, not the fields themselves: Shift+Insert
+  // pasted once from each field, and with no result text selected cut and
+  // copy only warned.
+  EXPECT_EQ(client->valueField()->text(), IString("14242"));
   EXPECT_EQ(client->resultField()->text(), IString("1 m\r\n\r\n"));
+  EXPECT_EQ(boxes.count("Ausschneiden in Zwischenablage"), 2u);
+  EXPECT_EQ(boxes.count("Kopieren in Zwischenablage"), 2u);
+  EXPECT_EQ(boxes.count(), 4u);
 }
 
 TEST_F(WithPanel, F1InThePanelShowsItsPanelAndAltF4Closes) {
