@@ -1,6 +1,7 @@
 #include "unitsdatabase.h"
 
 #include "imessagebox.h"
+#include "unitsfilestream.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,14 +10,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -108,59 +106,6 @@ bool readFactorAndOffset(std::string_view line, std::size_t comma, double &facto
   return true;
 }
 
-// Opens fileName for reading when it is a regular file; -1 for anything else
-// (missing, unreadable, a folder, a named pipe, a device). size is the file's
-// size when it was opened.
-int openRegularFile(const char *fileName, std::uint64_t &size) {
-  size = 0;
-  if (!fileName)
-    return -1;
-  // Without waiting: opening a named pipe would wait for a writer.
-  const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return -1;
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags != -1)
-    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  size = static_cast<std::uint64_t>(status.st_size);
-  return fd;
-}
-
-// Input from an open file; no file (-1) reads as an empty file, and a read
-// error ends the input where it happens.
-class FileBuffer : public std::streambuf {
-public:
-  explicit FileBuffer(int fd) : m_fd(fd) {
-    if (m_fd >= 0)
-      m_buffer.reset(new char[fileBufferSize]);
-  }
-
-protected:
-  int_type underflow() override {
-    if (gptr() < egptr())
-      return traits_type::to_int_type(*gptr());
-    if (m_fd < 0)
-      return traits_type::eof();
-    ssize_t read;
-    do {
-      read = ::read(m_fd, m_buffer.get(), fileBufferSize);
-    } while (read < 0 && errno == EINTR);
-    if (read <= 0)
-      return traits_type::eof();
-    setg(m_buffer.get(), m_buffer.get(), m_buffer.get() + read);
-    return traits_type::to_int_type(*gptr());
-  }
-
-private:
-  int m_fd;
-  std::unique_ptr<char[]> m_buffer;
-};
-
 } // namespace
 
 IString readLine(std::istream &stream, char delimiter) {
@@ -179,12 +124,7 @@ IString readLine(std::istream &stream, char delimiter) {
 class UnitsDatabase::OpenFile {
 public:
   explicit OpenFile(UnitsDatabase &database)
-      : m_fd(openRegularFile(database.m_fileName, m_size)), m_buffer(m_fd), m_stream(&m_buffer),
-        m_line(database.m_line) {}
-  ~OpenFile() {
-    if (m_fd >= 0)
-      ::close(m_fd);
-  }
+      : m_stream(database.m_fileName), m_line(database.m_line) {}
   OpenFile(const OpenFile &) = delete;
   OpenFile &operator=(const OpenFile &) = delete;
 
@@ -212,7 +152,7 @@ public:
   bool holdsLines(std::int64_t count) {
     if (count <= m_linesRead)
       return true;
-    if (m_fd < 0 || static_cast<std::uint64_t>(count) > m_size)
+    if (!m_stream.isOpen() || static_cast<std::uint64_t>(count) > m_stream.size())
       return false;
     return countLines(count) >= count;
   }
@@ -230,7 +170,7 @@ private:
     for (;;) {
       ssize_t read;
       do {
-        read = ::pread(m_fd, chunk.get(), fileBufferSize, offset);
+        read = ::pread(m_stream.fd(), chunk.get(), fileBufferSize, offset);
       } while (read < 0 && errno == EINTR);
       if (read <= 0)
         break;
@@ -252,10 +192,7 @@ private:
     return lines;
   }
 
-  std::uint64_t m_size = 0;
-  int m_fd;
-  FileBuffer m_buffer;
-  std::istream m_stream;
+  UnitsFileStream m_stream;
   std::string &m_line;
   std::int64_t m_linesRead = 0; // lines that nextLine has given
 };

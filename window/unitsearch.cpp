@@ -1,16 +1,14 @@
 #include "unitsearch.h"
 
 #include "unitsdatabase.h"
-
-#include <fstream>
+#include "unitsfilestream.h"
 
 namespace {
 
 /// The lines of a file, read with readLine, up to the end of the file.
 class LineReader {
 public:
-  explicit LineReader(const char *fileName)
-      : m_stream(fileName, std::ios::in | std::ios::binary) {}
+  explicit LineReader(const char *fileName) : m_stream(fileName) {}
 
   /// Reads the next line; false, and no line, at the end of the file. A
   /// last line without a line end is a line.
@@ -25,7 +23,7 @@ public:
   }
 
 private:
-  std::ifstream m_stream;
+  UnitsFileStream m_stream; // a regular file only: a named pipe cannot hang the search
   bool m_ended = false;
 };
 

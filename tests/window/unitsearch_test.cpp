@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <future>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(SearchCount, ReadsTheLeadingNumberAsStrtoulDoesWith32Bits) {
   struct Case {
@@ -162,4 +168,19 @@ TEST(FindUnitCategory, ReadsTheLastLineWithoutLineEndAndFindsNothingWithoutAFile
   const UnitSearchResult result = findUnitCategory("metrona.unt", IString("meter"));
   EXPECT_TRUE(result.found);
   EXPECT_EQ(result.category, IString("Länge"));
+}
+
+TEST(FindUnitCategory, ANamedPipeReadsAsAMissingFileAndDoesNotWait) {
+  TemporaryCurrentDir dir;
+  ASSERT_EQ(::mkfifo("metrona.unt", 0600), 0);
+  // Should the search wait for a writer, the pipe gets one after a while, so
+  // that the test fails instead of hanging.
+  auto searched = std::async(std::launch::async,
+                             [] { return findUnitCategory("metrona.unt", IString("meter")); });
+  if (searched.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ::close(::open("metrona.unt", O_WRONLY | O_NONBLOCK)); // the search reads its end
+    searched.wait();
+    FAIL() << "the search waited for the pipe";
+  }
+  EXPECT_FALSE(searched.get().found);
 }
