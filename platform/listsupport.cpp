@@ -107,10 +107,10 @@ std::vector<int> ascendingMerge(const QStringList &items, const QStringList &add
   return order;
 }
 
-QString shownText(const QString &text) {
-  if (text.size() <= longestShownText)
+QString shownText(const QString &text, int longest) {
+  if (text.size() <= longest)
     return text;
-  qsizetype kept = longestShownText - 1;
+  qsizetype kept = longest - 1;
   if (text.at(kept - 1).isHighSurrogate())
     --kept; // a character is not cut in halves
   return text.left(kept) + QChar(0x2026);

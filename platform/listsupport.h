@@ -36,11 +36,11 @@ constexpr int fewTextsToMerge = 16;
 /// only its beginning.
 constexpr int wholeTextRole = Qt::UserRole;
 
-/// What a list shows of an item's text: at most longestShownText characters,
-/// the end of a longer text replaced by "…". Measuring and laying out a text
-/// of millions of characters would stop the window for minutes.
+/// What a list shows of an item's text: at most longest characters, the
+/// end of a longer text replaced by "…". Measuring and laying out a text of
+/// millions of characters would stop the window for minutes.
 constexpr int longestShownText = 256;
-QString shownText(const QString &text);
+QString shownText(const QString &text, int longest = longestShownText);
 
 /// The exception for an index at which there is no item.
 IException noSuchItem(unsigned long index);

@@ -2,15 +2,21 @@
 
 #include "iapplication.h"
 #include "imessagebox.h"
+#include "listsupport.h"
 
 #include <QMessageBox>
 
 namespace {
 
+// A box's text names what the user typed or what the units file holds,
+// which can be megabytes long; the box shows its beginning.
+constexpr int longestBoxText = 1024;
+
 IMessageBox::Response showWindowSystemBox(const IMessageBox::Request &request) {
   QMessageBox box;
-  box.setWindowTitle(request.title.toQString());
-  box.setText(request.text.toQString());
+  box.setWindowTitle(shownText(request.title.toQString(), longestBoxText));
+  box.setTextFormat(Qt::PlainText); // what the user typed shows as typed
+  box.setText(shownText(request.text.toQString(), longestBoxText));
   switch (request.icon) {
   case IMessageBox::noIcon: box.setIcon(QMessageBox::NoIcon); break;
   case IMessageBox::errorIcon: box.setIcon(QMessageBox::Critical); break;
