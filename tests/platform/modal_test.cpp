@@ -155,3 +155,31 @@ TEST(NestedLoops, AfterAnExceptionNoFurtherEventReachesTheProgramAndNoBoxIsShown
   EXPECT_EQ(boxesShown, 0);
   IMessageBox::setPresenter(std::move(previous));
 }
+
+TEST(WindowSystemBox, ShowsItsTextAsPlainTextAndOnlyTheBeginningOfALongOne) {
+  IFrameWindow frame(ids::window::mainFrame); // the window system is up
+  const QString typed = QStringLiteral("<b>Meter</b>");
+  struct Case {
+    QString text;
+    QString shown;
+  };
+  const Case cases[] = {
+      {typed, typed},
+      {typed + QString(5000, QLatin1Char('x')),
+       typed + QString(1023 - typed.size(), QLatin1Char('x')) + QChar(0x2026)},
+  };
+  for (const Case &c : cases) {
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(10, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    IMessageBox().show(IString(c.text), {});
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(format, Qt::PlainText);
+  }
+}
