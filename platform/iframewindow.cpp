@@ -305,6 +305,7 @@ unsigned long IFrameWindow::showModally() {
   QWidget *frame = widget();
   if (!frame)
     return 0;
+  const bool topLevel = frame->isWindow();
   Modal modal;
   Modal *outer = m_modal;
   m_modal = &modal;
@@ -326,6 +327,12 @@ unsigned long IFrameWindow::showModally() {
   if (QWidget *still = widget()) {
     still->hide();
     still->setWindowModality(Qt::NonModal);
+  }
+  // The owner's window takes input again.
+  if (IWindow *ownerWindow = owner(); ownerWindow && ownerWindow->widget() && topLevel) {
+    QWidget *ownerFrame = ownerWindow->widget()->window();
+    if (ownerFrame->isVisible())
+      ownerFrame->activateWindow();
   }
   ICurrentApplication::current().rethrowPendingException();
   return modal.result;
