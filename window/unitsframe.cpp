@@ -8,6 +8,8 @@
 #include "imessagebox.h"
 #include "imulticellcanvas.h"
 #include "uhelphandler.h"
+#include "unitsabout.h"
+#include "unitsreference.h"
 
 UnitsFrame::UnitsFrame(unsigned long id)
     : IFrameWindow(id, IFrameWindow::defaultStyle() | IFrameWindow::icon), ICommandHandler(),
@@ -83,4 +85,33 @@ unsigned long UnitsFrame::setStatusText(const IString &text, unsigned long cell)
 
 void UnitsFrame::applyDefaultSize(ISize size) { sizeTo(size); }
 
-bool UnitsFrame::handleCommand(ICommandEvent &) { return false; }
+bool UnitsFrame::handleCommand(ICommandEvent &event) {
+  switch (event.commandId()) {
+  case ids::command::showPrefixes: {
+    UnitsPrefix dialog(IWindow::desktopWindow(), this);
+    dialog.showModally();
+    dialog.close();
+    return true;
+  }
+  case ids::command::showSiUnits: {
+    UnitsSi dialog(IWindow::desktopWindow(), this);
+    dialog.showModally();
+    dialog.close();
+    return true;
+  }
+  case ids::command::showConstants: {
+    UnitsConst dialog(IWindow::desktopWindow(), this);
+    dialog.showModally();
+    dialog.close();
+    return true;
+  }
+  case ids::command::productInformation: {
+    UnitsAbout dialog(this);
+    dialog.showModally();
+    dialog.close();
+    return true;
+  }
+  default:
+    return false;
+  }
+}
