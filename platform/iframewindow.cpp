@@ -149,8 +149,10 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   const bool child = widgetForParent(parent) != nullptr;
   Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
   if (!child) {
+    // Only the decorations of the style: a title bar without a system menu
+    // has no buttons.
     if (style & titleBar)
-      flags |= Qt::WindowTitleHint;
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style & systemMenu)
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & minimizeButton)
