@@ -139,6 +139,13 @@ public:
   const std::vector<Page> &pages() const { return m_pages; }
   int current() const { return m_current; }
 
+  /// Whether Tab reaches the tab row; a click does in any case.
+  void setTabStop(bool tabStop) {
+    const Qt::FocusPolicy policy = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    setFocusPolicy(policy);
+    m_tabs->setFocusPolicy(policy);
+  }
+
   int indexOf(INotebook::PageHandle handle) const {
     for (std::size_t i = 0; i < m_pages.size(); ++i)
       if (m_pages[i].handle == handle)
@@ -274,7 +281,7 @@ NotebookWidget *notebookOf(const INotebook *notebook) {
 INotebook::INotebook(unsigned long id, IWindow *parent, IWindow *owner,
                      const IRectangle &rectangle, const Style &style) {
   auto *notebook = new NotebookWidget(widgetForParent(parent));
-  notebook->setFocusPolicy((style & tabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  notebook->setTabStop(style & tabStop);
   initializeControl(notebook, id, parent, owner, rectangle, style & visible);
 }
 

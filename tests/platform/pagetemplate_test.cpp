@@ -24,6 +24,7 @@ TEST(NotebookOfATemplate, IsWrappedByItsIdAndHoldsPagesLoadedAsItsChildren) {
     EXPECT_EQ(notebook.parent(), &dialog);
     EXPECT_EQ(notebook.owner(), &dialog);
     EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus); // a tab stop
+    EXPECT_EQ(control->focusProxy()->focusPolicy(), Qt::StrongFocus); // its tab row
 
     // A page template loads as a hidden child frame of the notebook.
     IFrameWindow page(ids::page::largeNumbers, IFrameWindow::dialogResource, &notebook,
