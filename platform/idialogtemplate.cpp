@@ -6,14 +6,15 @@
 #include "ifont.h"
 #include "iframewindow.h"
 #include "igroupbox.h"
+#include "inotebook.h"
 #include "ipushbutton.h"
 #include "istatictext.h"
 #include "resourcetables.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -143,33 +144,48 @@ IControl *createItem(const Item &item, IFrameWindow *frame) {
     control->setText(text);
     return control;
   }
+  case Item::notebook: {
+    INotebook::Style style = 0;
+    if (item.style & Item::visible)
+      style |= INotebook::visible;
+    if (item.style & Item::tabStop)
+      style |= INotebook::tabStop;
+    return new INotebook(item.id, frame, frame, {}, style);
+  }
   }
   return nullptr;
 }
 
 } // namespace
 
-IDialogUnits::IDialogUnits(const QFont &font) {
-  const QFontMetrics metrics(font);
-  m_x = metrics.averageCharWidth() / 4.0;
-  m_y = metrics.height() / 8.0;
+IDialogUnits::IDialogUnits() {
+  // The character cell of 8 × 16 pixels at 96 dpi, a quarter of its width
+  // and an eighth of its height.
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+  const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+  m_x = 8.0 * dpiX / 96.0 / 4.0;
+  m_y = 16.0 * dpiY / 96.0 / 8.0;
 }
 
-IDialogUnits IDialogUnits::ofTemplate(unsigned long id) {
-  const resources::DialogTemplate *dialog = resources::dialogTemplate(id);
-  if (dialog && dialog->font)
-    return IDialogUnits(presentationFont(dialog->font).toQFont());
-  return IDialogUnits(QApplication::font());
-}
+IDialogUnits IDialogUnits::ofTemplate(unsigned long) { return IDialogUnits(); }
 
 int IDialogUnits::toPixelsX(int units) const { return static_cast<int>(std::lround(units * m_x)); }
 int IDialogUnits::toPixelsY(int units) const { return static_cast<int>(std::lround(units * m_y)); }
 
 void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner) {
   const resources::DialogTemplate *dialog = resources::dialogTemplate(id);
-  if (!dialog)
-    throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
-                     IString(" wurde nicht gefunden."));
+  const bool topLevel = !widgetForParent(parent);
+  if (!dialog) {
+    if (topLevel)
+      throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
+                       IString(" wurde nicht gefunden."));
+    // A page without its template: an empty page.
+    initializeFrame(id, 0, parent, owner);
+    m_isDialog = true;
+    widget()->hide();
+    return;
+  }
   initializeFrame(id, styleOfTemplate(dialog->frameFlags), parent, owner);
   m_isDialog = true;
   QWidget *frame = widget();
@@ -177,9 +193,8 @@ void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow
   if (dialog->font)
     presentationFont(dialog->font).setWindowFont(this);
 
-  const IDialogUnits units(frame->font());
+  const IDialogUnits units;
   const resources::DialogRect &rect = dialog->rect;
-  const bool topLevel = !parent || parent == desktopWindow();
   const int parentHeight = topLevel ? desktopWindow()->size().height : parent->size().height;
   frame->resize(units.toPixelsX(rect.cx), units.toPixelsY(rect.cy));
   const IPoint upperLeft{units.toPixelsX(rect.x), parentHeight - units.toPixelsY(rect.y + rect.cy)};
@@ -204,6 +219,6 @@ void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow
   // that takes it, when the frame is shown.
   if (firstFocus)
     firstFocus->setFocus(Qt::OtherFocusReason);
-  if (dialog->visible)
-    frame->show();
+  // A child frame would otherwise show with its parent.
+  frame->setVisible(dialog->visible);
 }

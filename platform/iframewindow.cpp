@@ -149,8 +149,10 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   const bool child = widgetForParent(parent) != nullptr;
   Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
   if (!child) {
+    // Only the decorations of the style: a title bar without a system menu
+    // has no buttons.
     if (style & titleBar)
-      flags |= Qt::WindowTitleHint;
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style & systemMenu)
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & minimizeButton)
@@ -305,6 +307,7 @@ unsigned long IFrameWindow::showModally() {
   QWidget *frame = widget();
   if (!frame)
     return 0;
+  const bool topLevel = frame->isWindow();
   Modal modal;
   Modal *outer = m_modal;
   m_modal = &modal;
@@ -329,6 +332,12 @@ unsigned long IFrameWindow::showModally() {
   if (QWidget *still = widget()) {
     still->hide();
     still->setWindowModality(Qt::NonModal);
+  }
+  // The owner's window takes input again.
+  if (IWindow *ownerWindow = owner(); ownerWindow && ownerWindow->widget() && topLevel) {
+    QWidget *ownerFrame = ownerWindow->widget()->window();
+    if (ownerFrame->isVisible())
+      ownerFrame->activateWindow();
   }
   ICurrentApplication::current().rethrowPendingException();
   return modal.result;

@@ -5,7 +5,8 @@
 namespace resources {
 
 const DialogTemplate *dialogTemplate(unsigned long id) {
-  for (const auto group : {logoDialogs, searchDialogs})
+  for (const auto group :
+       {logoDialogs, searchDialogs, aboutDialogs, prefixDialogs, siDialogs, constantDialogs})
     for (const DialogTemplate &dialog : group())
       if (dialog.id == id)
         return &dialog;

@@ -169,6 +169,9 @@ inline constexpr unsigned long siUnits = 4144;
 inline constexpr unsigned long siNotebook = 4147;
 inline constexpr unsigned long constants = 4176;
 inline constexpr unsigned long constantsNotebook = 4179;
+/// The items of the notebook pages (group boxes and texts), which no code
+/// refers to one by one.
+inline constexpr unsigned long pageItem = 65535;
 } // namespace dialog
 
 /// The notebook pages. A page's id names its dialog template and the

@@ -86,7 +86,7 @@ struct DialogRect {
 
 /// A control of a dialog template.
 struct DialogItem {
-  enum Kind { staticText, groupBox, picture, entryField, pushButton };
+  enum Kind { staticText, groupBox, picture, entryField, pushButton, notebook };
   enum Style : unsigned {
     visible = 1u << 0,
     group = 1u << 1,     // the first item of a group

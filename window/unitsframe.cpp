@@ -10,8 +10,10 @@
 #include "ilistbox.h"
 #include "imultilineedit.h"
 #include "uhelphandler.h"
+#include "unitsabout.h"
 #include "unitsclient.h"
 #include "unitsearch.h"
+#include "unitsreference.h"
 #include "unitssearchdialog.h"
 
 UnitsFrame::UnitsFrame(unsigned long id)
@@ -131,6 +133,14 @@ void searchUnit(IWindow *frame) {
   dialog.close();
 }
 
+/// Builds a dialog, runs it modally, then asks its window to close; the
+/// dialog and its window go when the function returns.
+template <class Dialog, class... Arguments> void runDialog(Arguments... arguments) {
+  Dialog dialog(arguments...);
+  dialog.showModally();
+  dialog.close();
+}
+
 } // namespace
 
 bool UnitsFrame::handleCommand(ICommandEvent &event) {
@@ -180,11 +190,16 @@ bool UnitsFrame::handleCommand(ICommandEvent &event) {
     searchUnit(this);
     break;
   case ids::command::showPrefixes:
+    runDialog<UnitsPrefix>(IWindow::desktopWindow(), this);
+    break;
   case ids::command::showSiUnits:
+    runDialog<UnitsSi>(IWindow::desktopWindow(), this);
+    break;
   case ids::command::showConstants:
+    runDialog<UnitsConst>(IWindow::desktopWindow(), this);
+    break;
   case ids::command::productInformation:
-    // The notebooks and the product information (dialogs/) are opened
-    // here; until they exist these commands do nothing.
+    runDialog<UnitsAbout>(this);
     break;
   case ids::command::defaultSize:
     applyDefaultSize(defaultSize);

@@ -9,6 +9,7 @@
 #include "imultilineedit.h"
 #include "iwindow.h"
 #include "messageboxrecorder.h"
+#include "modaldialogcloser.h"
 #include "unitsclient.h"
 #include "unitsframe.h"
 
@@ -305,9 +306,13 @@ TEST_F(Commands, OtherIdsAreNotHandledAndChangeNothing) {
 
 TEST_F(Commands, TheReferenceDialogCommandsAreTheFrames) {
   start();
+  ModalDialogCloser closer; // each dialog is closed with Esc as soon as it shows
   for (unsigned long id : {ids::command::showPrefixes, ids::command::showSiUnits,
                            ids::command::showConstants, ids::command::productInformation})
     EXPECT_TRUE(command(id)) << id;
+  EXPECT_EQ(closer.titles(), (QStringList{"Dezimalvorsätze", "SI-Basiseinheiten",
+                                          "Fundamentalkonstanten (CODATA 1999)",
+                                          "Produktinformation"}));
 }
 
 TEST_F(Commands, BeforeThePanelIsTheClientTheyDoNothing) {

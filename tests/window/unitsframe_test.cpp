@@ -8,6 +8,7 @@
 #include "imulticellcanvas.h"
 #include "iwindow.h"
 #include "messageboxrecorder.h"
+#include "modaldialogcloser.h"
 #include "imultilineedit.h"
 #include "unitsclient.h"
 #include "unitsframe.h"
@@ -289,6 +290,7 @@ protected:
 };
 
 TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultField) {
+  ModalDialogCloser closer; // the dialogs that keys open
   client->resultField()->setText("1 m\r\n\r\n");
   for (IWindow *target : {static_cast<IWindow *>(client->valueField()),
                           static_cast<IWindow *>(client->resultField())}) {
@@ -297,6 +299,7 @@ TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultFi
     ASSERT_TRUE(focus == target->widget() || target->widget()->isAncestorOf(focus));
     for (const AcceleratorKey &key : mainWindowAcceleratorKeys) {
       log.commands.clear();
+      QApplication::processEvents(); // the main window takes input again after a dialog
       QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
       EXPECT_EQ(log.commands, std::vector<unsigned long>{key.command})
           << "window " << target->id() << ", key " << key.key;
