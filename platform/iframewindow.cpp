@@ -187,6 +187,7 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   m_layout->addItem(m_space);
   m_style = style;
   initialize(frame, id, parent, owner);
+  passOnReceivedFocus();
 }
 
 IFrameWindow &IFrameWindow::setClient(IWindow *client) {
@@ -210,8 +211,17 @@ IFrameWindow &IFrameWindow::setClient(IWindow *client) {
     m_layout->insertWidget(0, client->widget(), 1);
     client->widget()->raise(); // in front of the controls of a dialog template
     client->widget()->show();
+    if (widget()->focusWidget() == widget())
+      if (QWidget *target = focusTarget())
+        target->setFocus(Qt::OtherFocusReason);
   }
   return *this;
+}
+
+QWidget *IFrameWindow::focusTarget() const {
+  if (m_client && m_client->widget())
+    return m_client->focusTarget();
+  return widget();
 }
 
 IFrameWindow &IFrameWindow::addExtension(IFrameExtension *extension) {

@@ -88,8 +88,13 @@ public:
                         IWindow *parent = nullptr, IWindow *owner = nullptr);
   ~IFrameWindow() override;
 
+  /// Makes client the frame's client. When the frame itself has the focus,
+  /// it goes on to the client.
   IFrameWindow &setClient(IWindow *client);
   IWindow *client() const { return m_client; }
+
+  /// The focus given to the frame goes to its client, once it has one.
+  QWidget *focusTarget() const override;
 
   /// Adds a window along the client area; the frame keeps the extension.
   IFrameWindow &addExtension(IFrameExtension *extension);
