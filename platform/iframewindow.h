@@ -104,7 +104,8 @@ public:
 
   /// The position of the frame's upper-left corner, decorations included.
   IWindow &moveTo(const IPoint &position) override;
-  /// The whole window's size, its frame included.
+  /// The whole window's size, its frame included. A window that has not
+  /// been shown yet takes the size that it will have on screen.
   IWindow &sizeTo(const ISize &size) override;
   ISize size() const override;
 

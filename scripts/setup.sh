@@ -1,7 +1,7 @@
 # Shared set-up of ./run and ./test: installs the Debian packages that are
 # missing, then configures and builds into build/. Sourced, not run.
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core)
 
 missing=()
