@@ -233,4 +233,15 @@ ISize ITheDesktopWindow::size() const {
   return {geometry.width(), geometry.height()};
 }
 
+IRectangle ITheDesktopWindow::workArea() const {
+  if (desktopSizeForTesting.width > 0 && desktopSizeForTesting.height > 0)
+    return {{0, 0}, desktopSizeForTesting};
+  ICurrentApplication::current();
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return {};
+  const QRect area = screen->availableGeometry();
+  return {{area.x(), area.y()}, {area.width(), area.height()}};
+}
+
 void ITheDesktopWindow::setSizeForTesting(const ISize &size) { desktopSizeForTesting = size; }

@@ -118,6 +118,9 @@ private:
 class ITheDesktopWindow : public IWindow {
 public:
   ISize size() const override;
+  /// The part of the desktop that windows may take: the screen without the
+  /// window system's own panels; all of it when a size is set for testing.
+  IRectangle workArea() const;
   /// A size to report instead of the screen's; 0 × 0 goes back to the screen.
   static void setSizeForTesting(const ISize &size);
 
