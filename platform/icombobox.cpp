@@ -21,9 +21,17 @@ void IBaseComboBox::initializeComboBox(QComboBox *box, unsigned long id, IWindow
     view->setUniformItemSizes(true);
   if (QLineEdit *edit = box->lineEdit()) {
     box->setCompleter(nullptr); // typing completes nothing and selects nothing
-    // Enter goes to the enter hook; the window system would otherwise select
-    // the list item whose text was typed.
-    callOnEnterKey(edit, [this] { notifyOwnerGuarded(IEvent::enter); });
+    // Text typed into the entry part is shown, never matched to an item: the
+    // window system would select the item with the typed text when Enter is
+    // pressed there or the entry part loses the focus.
+    QObject::disconnect(edit, &QLineEdit::returnPressed, box, nullptr);
+    QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
+    // Enter goes to the enter hook and nowhere else. The box has the focus
+    // for its entry part and hands the keys to it itself, past the entry
+    // part's filters, so the box's keys are caught too.
+    const auto enter = [this] { notifyOwnerGuarded(IEvent::enter); };
+    callOnEnterKey(box, enter);
+    callOnEnterKey(edit, enter);
   }
   initializeControl(box, id, parent, owner, rectangle, visible);
   QObject::connect(box, &QComboBox::activated,

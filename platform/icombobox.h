@@ -2,9 +2,11 @@
 // Combination boxes: an entry part and a list. A selection in the list (by
 // the user, or by select()) reaches the handlers of the box's owner as a
 // selection event with the box's id; select() returns after they have run.
-// Enter in the entry part goes to the owner's enter hook. Typing in the
-// entry part notifies nothing and never adds to the list; filling and
-// emptying the list notify nothing either.
+// Enter in the entry part (either key) goes to the owner's enter hook and
+// nowhere else. Typing in the entry part notifies nothing, never adds to the
+// list and never selects an item, also not when Enter is pressed or the
+// entry part loses the focus; filling and emptying the list notify nothing
+// either.
 //
 // The box shows at most the first few hundred characters of an item; its
 // whole text stays the item's text.

@@ -1,5 +1,6 @@
 #include "iframewindow.h"
 
+#include "framemargins.h"
 #include "iapplication.h"
 #include "iframehelp.h"
 #include "iframekeys.h"
@@ -65,8 +66,28 @@ public:
   void forgetFrame() { m_frame = nullptr; }
 
   /// A whole-window size waiting for the window manager's decorations to be
-  /// known (they are only after the window has been shown).
+  /// known (where they cannot be known before the window has been shown).
   void setPendingWholeSize(const QSize &size) { m_pendingWholeSize = size; }
+
+  /// The decorations that the window will get when it is shown, asked for
+  /// once before it is shown; empty when they cannot be known in advance.
+  std::optional<QMargins> expectedDecorations() {
+    if (!m_askedForDecorations) {
+      m_askedForDecorations = true;
+      m_expectedDecorations = expectedFrameMargins(windowFlags());
+    }
+    return m_expectedDecorations;
+  }
+
+  /// The whole window's place and size, decorations included. Before the
+  /// window is first shown its position is already the whole window's, and
+  /// its size takes the decorations that it is expected to get.
+  QRect wholeGeometry() const {
+    const QRect whole = frameGeometry();
+    if (whole != geometry() || isVisible() || !m_expectedDecorations)
+      return whole;
+    return QRect(pos(), size().grownBy(*m_expectedDecorations));
+  }
 
 protected:
   void closeEvent(QCloseEvent *event) override {
@@ -112,6 +133,8 @@ private:
 
   IFrameWindow *m_frame;
   QSize m_pendingWholeSize;
+  bool m_askedForDecorations = false;
+  std::optional<QMargins> m_expectedDecorations;
 
 public:
   /// Where the program placed the window (its frame's upper-left corner).
@@ -189,6 +212,7 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   m_layout->addItem(m_space);
   m_style = style;
   initialize(frame, id, parent, owner);
+  passOnReceivedFocus();
 }
 
 IFrameWindow &IFrameWindow::setClient(IWindow *client) {
@@ -212,8 +236,17 @@ IFrameWindow &IFrameWindow::setClient(IWindow *client) {
     m_layout->insertWidget(0, client->widget(), 1);
     client->widget()->raise(); // in front of the controls of a dialog template
     client->widget()->show();
+    if (widget()->focusWidget() == widget())
+      if (QWidget *target = focusTarget())
+        target->setFocus(Qt::OtherFocusReason);
   }
   return *this;
+}
+
+QWidget *IFrameWindow::focusTarget() const {
+  if (m_client && m_client->widget())
+    return m_client->focusTarget();
+  return widget();
 }
 
 IFrameWindow &IFrameWindow::addExtension(IFrameExtension *extension) {
@@ -261,20 +294,27 @@ IWindow &IFrameWindow::sizeTo(const ISize &size) {
   if (!frame)
     return *this;
   // The window manager's decorations, where there are any, are part of the
-  // size. They are known only once the window is on screen; until then the
-  // size is applied again when they are.
-  const QSize decorations = frame->frameGeometry().size() - frame->size();
+  // size. Before the window is first shown they are asked for in advance,
+  // so that it appears once, at its size; where they cannot be known then,
+  // the size is applied again when they are.
+  QSize decorations = frame->frameGeometry().size() - frame->size();
+  bool known = !decorations.isEmpty() || !(m_style & titleBar) || !frame->isWindow();
+  if (!known && !frame->isVisible()) {
+    if (const std::optional<QMargins> expected = frame->expectedDecorations()) {
+      decorations = QSize(expected->left() + expected->right(), expected->top() + expected->bottom());
+      known = true;
+    }
+  }
   frame->resize(size.width - decorations.width(), size.height - decorations.height());
-  frame->setPendingWholeSize((m_style & titleBar) && decorations.isEmpty()
-                                 ? QSize(size.width, size.height)
-                                 : QSize());
+  frame->setPendingWholeSize(known ? QSize() : QSize(size.width, size.height));
   return *this;
 }
 
 ISize IFrameWindow::size() const {
-  if (!widget())
+  const auto *frame = static_cast<const FrameWidget *>(widget());
+  if (!frame)
     return {};
-  const QSize whole = widget()->frameGeometry().size();
+  const QSize whole = frame->wholeGeometry().size();
   return {whole.width(), whole.height()};
 }
 

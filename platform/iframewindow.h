@@ -88,8 +88,13 @@ public:
                         IWindow *parent = nullptr, IWindow *owner = nullptr);
   ~IFrameWindow() override;
 
+  /// Makes client the frame's client. When the frame itself has the focus,
+  /// it goes on to the client.
   IFrameWindow &setClient(IWindow *client);
   IWindow *client() const { return m_client; }
+
+  /// The focus given to the frame goes to its client, once it has one.
+  QWidget *focusTarget() const override;
 
   /// Adds a window along the client area; the frame keeps the extension.
   IFrameWindow &addExtension(IFrameExtension *extension);
@@ -99,7 +104,8 @@ public:
 
   /// The position of the frame's upper-left corner, decorations included.
   IWindow &moveTo(const IPoint &position) override;
-  /// The whole window's size, its frame included.
+  /// The whole window's size, its frame included. A window that has not
+  /// been shown yet takes the size that it will have on screen.
   IWindow &sizeTo(const ISize &size) override;
   ISize size() const override;
 

@@ -1,9 +1,11 @@
 #include "ihelpwindow.h"
 
+#include "framemargins.h"
 #include "iexception.h"
 #include "iframewindow.h"
 #include "ids.h"
 #include "resourcetables.h"
+#include "windowplacement.h"
 
 #include <QPointer>
 #include <QTextBrowser>
@@ -14,6 +16,9 @@
 #include <algorithm>
 
 namespace {
+
+/// The size of the help window's inside, as far as the desktop has room.
+constexpr QSize viewerSize(520, 420);
 
 QString panelHtml(const IHelpLibrary::Panel &panel) {
   QString html = QStringLiteral("<h2>%1</h2>").arg(panel.title.toQString().toHtmlEscaped());
@@ -110,11 +115,35 @@ void IHelpWindow::ensureViewer() {
     if (url.scheme() == QLatin1String("panel"))
       show(url.path().toULong());
   });
-  window->resize(520, 420);
-  if (parent) // beside the frame's upper-left corner, as a help window opens
-    window->move(parent->frameGeometry().topLeft() + QPoint(40, 40));
+  window->resize(viewerSize);
   m_viewer->window = window;
   m_viewer->browser = browser;
+}
+
+void IHelpWindow::openViewer() {
+  QWidget *window = m_viewer->window;
+  if (!window->isVisible() && m_frame && m_frame->widget()) {
+    // Beside the frame, where it leaves the part of the frame that the user
+    // asked about in sight as far as the desktop allows.
+    QMargins decorations;
+    if (window->frameGeometry() != window->geometry())
+      decorations = QMargins(window->geometry().left() - window->frameGeometry().left(),
+                             window->geometry().top() - window->frameGeometry().top(),
+                             window->frameGeometry().right() - window->geometry().right(),
+                             window->frameGeometry().bottom() - window->geometry().bottom());
+    else if (const std::optional<QMargins> expected = expectedFrameMargins(window->windowFlags()))
+      decorations = *expected;
+    const QRect owner = m_frame->widget()->frameGeometry();
+    const QSize whole = viewerSize.grownBy(decorations);
+    const IRectangle place =
+        placeBeside({{owner.x(), owner.y()}, {owner.width(), owner.height()}},
+                    {whole.width(), whole.height()}, IWindow::desktopWindow()->workArea());
+    window->resize(QSize(place.size.width, place.size.height).shrunkBy(decorations));
+    window->move(place.position.x, place.position.y);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 const IHelpLibrary::Panel *IHelpWindow::findPanel(unsigned long id) const {
@@ -132,9 +161,7 @@ IHelpWindow &IHelpWindow::show(unsigned long panelId) {
   m_viewer->browser->setHtml(panelHtml(*panel));
   m_shownPanel = panelId;
   m_indexShown = false;
-  m_viewer->window->show();
-  m_viewer->window->raise();
-  m_viewer->window->activateWindow();
+  openViewer();
   return *this;
 }
 
@@ -159,9 +186,7 @@ IHelpWindow &IHelpWindow::showIndex() {
   m_viewer->browser->setHtml(html);
   m_shownPanel = 0;
   m_indexShown = true;
-  m_viewer->window->show();
-  m_viewer->window->raise();
-  m_viewer->window->activateWindow();
+  openViewer();
   return *this;
 }
 

@@ -7,6 +7,10 @@
 // extended-help panel. Help for a window (F1) is the panel that the subtable
 // gives for the window with the focus or, when it lists none, for the
 // nearest of its parents; without any, the extended help.
+//
+// The window opens beside the frame, to its right where the desktop has
+// room, else to its left, else where it covers the least of the frame; it
+// keeps its place while it is open.
 
 #include "iframehelp.h"
 #include "ihelplibrary.h"
@@ -63,6 +67,8 @@ public:
 private:
   struct Viewer;
   void ensureViewer();
+  /// Shows the viewer; when it is not on screen yet, beside the frame.
+  void openViewer();
   const IHelpLibrary::Panel *findPanel(unsigned long id) const;
   unsigned long extendedHelpPanel() const;
 

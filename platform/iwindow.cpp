@@ -5,6 +5,7 @@
 #include "ihandler.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
@@ -141,19 +142,51 @@ IWindow &IWindow::setBackgroundColor(const IColor &color) {
 }
 
 IWindow &IWindow::setFocus() {
-  if (m_widget) {
-    if (m_widget->isWindow())
+  if (!m_widget)
+    return *this;
+  if (m_widget->isWindow()) {
+    if (m_widget->isVisible())
       m_widget->activateWindow();
-    m_widget->setFocus(Qt::OtherFocusReason);
+    else
+      m_activateWhenShown = true;
   }
+  if (QWidget *target = focusTarget())
+    target->setFocus(Qt::OtherFocusReason);
   return *this;
+}
+
+void IWindow::passOnReceivedFocus() {
+  class FocusPasser : public QObject {
+  public:
+    FocusPasser(QObject *parent, IWindow *window) : QObject(parent), m_window(window) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+      if (event->type() == QEvent::FocusIn && watched == m_window->widget()) {
+        QWidget *target = m_window->focusTarget();
+        if (target && target != watched)
+          target->setFocus(static_cast<QFocusEvent *>(event)->reason());
+      }
+      return false;
+    }
+
+  private:
+    IWindow *m_window;
+  };
+  if (m_widget)
+    m_widget->installEventFilter(new FocusPasser(m_binder, this));
 }
 
 bool IWindow::hasFocus() const { return m_widget && m_widget->hasFocus(); }
 
 IWindow &IWindow::show(bool visible) {
-  if (m_widget)
-    m_widget->setVisible(visible);
+  if (!m_widget)
+    return *this;
+  m_widget->setVisible(visible);
+  if (visible && m_activateWhenShown) {
+    m_activateWhenShown = false;
+    m_widget->activateWindow();
+  }
   return *this;
 }
 
@@ -198,6 +231,17 @@ ISize ITheDesktopWindow::size() const {
     return {};
   const QRect geometry = screen->geometry();
   return {geometry.width(), geometry.height()};
+}
+
+IRectangle ITheDesktopWindow::workArea() const {
+  if (desktopSizeForTesting.width > 0 && desktopSizeForTesting.height > 0)
+    return {{0, 0}, desktopSizeForTesting};
+  ICurrentApplication::current();
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return {};
+  const QRect area = screen->availableGeometry();
+  return {{area.x(), area.y()}, {area.width(), area.height()}};
 }
 
 void ITheDesktopWindow::setSizeForTesting(const ISize &size) { desktopSizeForTesting = size; }

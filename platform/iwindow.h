@@ -44,8 +44,15 @@ public:
   /// The colour of the window's background (and of its fields and buttons,
   /// unless a control keeps its own).
   virtual IWindow &setBackgroundColor(const IColor &color);
+  /// Gives the window the input focus; it goes to focusTarget(). A
+  /// top-level window becomes the active window too, at once or, while it is
+  /// hidden, when it is shown.
   IWindow &setFocus();
   bool hasFocus() const;
+  /// The widget that takes the focus given to this window: the window
+  /// itself; a canvas hands it on to its first control that takes it, a
+  /// frame to its client.
+  virtual QWidget *focusTarget() const { return m_widget; }
   virtual IWindow &show(bool visible = true);
   IWindow &hide() { return show(false); }
   bool isVisible() const;
@@ -80,6 +87,9 @@ protected:
   void placeAt(const IRectangle &rectangle);
   /// The widget in which a child of parent is drawn; null for the desktop.
   static QWidget *widgetForParent(IWindow *parent);
+  /// From now on the focus that the window receives, in whatever way, goes
+  /// on to focusTarget() when that is another widget.
+  void passOnReceivedFocus();
 
   /// What the window does with an event that no handler took; false means
   /// not handled.
@@ -100,6 +110,7 @@ private:
   IWindow *m_parent = nullptr;
   IWindow *m_owner = nullptr;
   bool m_autoDelete = false;
+  bool m_activateWhenShown = false;
   std::vector<IHandler *> m_handlers; // oldest first
 };
 
@@ -107,6 +118,9 @@ private:
 class ITheDesktopWindow : public IWindow {
 public:
   ISize size() const override;
+  /// The part of the desktop that windows may take: the screen without the
+  /// window system's own panels; all of it when a size is set for testing.
+  IRectangle workArea() const;
   /// A size to report instead of the screen's; 0 × 0 goes back to the screen.
   static void setSizeForTesting(const ISize &size);
 

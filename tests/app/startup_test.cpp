@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,10 +109,15 @@ TEST_F(Program, RunsUntilTheMainWindowIsClosedWithAltF4) {
   std::filesystem::copy_file(dataDir / "metrona.unt", dir.path() / "metrona.unt");
   inLoop = [this](IFrameWindow &frame) {
     log.push_back(std::string("loop") + (visible(ids::dialog::logo) ? ", logo shown" : ""));
-    QTest::keyClick(frame.widget(), Qt::Key_F4, Qt::AltModifier);
+    // The keyboard works at once: the category box has the focus.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
+    const IWindow *focus = IWindow::windowFor(QApplication::focusWidget());
+    log.push_back("focus " + (focus ? std::to_string(focus->id()) : std::string("none")));
+    QTest::keyClick(frame.widget()->windowHandle(), Qt::Key_F4, Qt::AltModifier);
   };
   EXPECT_EQ(runMetrona(), 0);
-  EXPECT_EQ(log, (std::vector<std::string>{"sleep 1500, logo shown", "loop"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"sleep 1500, logo shown", "loop",
+                                           "focus " + std::to_string(ids::window::categoryBox)}));
   EXPECT_EQ(boxes.count(), 0u);
   EXPECT_EQ(programWindows(), 0);
 }

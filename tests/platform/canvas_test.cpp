@@ -1,5 +1,6 @@
 #include "ids.h"
 #include "iapplication.h"
+#include "ientryfield.h"
 #include "iexception.h"
 #include "iframewindow.h"
 #include "ihandler.h"
@@ -14,9 +15,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,4 +121,65 @@ TEST_F(NestedCanvasTest, TheViewPortFillsTheSplitCanvasAndScrollsOnlyWhenTheView
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_GT(cells->size().width, viewPort->size().width);
   EXPECT_EQ(wide->text(), IString(std::string(200, 'x')));
+}
+
+TEST(CanvasFocus, GoesToTheFirstControlThatTabReachesThroughNestedCanvases) {
+  IFrameWindow frame{ids::window::mainFrame};
+  frame.setFocus(); // asked for before the frame has a client
+  frame.sizeTo({400, 300});
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
+
+  ISplitCanvas split{1, &frame, &frame};
+  auto *viewPort = new IViewPort(2, &split, &split);
+  auto *cells = new IMultiCellCanvas(3, viewPort, viewPort);
+  // Before the first control that takes the focus: a canvas without
+  // controls, a static text, a hidden and a disabled field and one that Tab
+  // does not reach.
+  auto *empty = new IMultiCellCanvas(4, cells, cells);
+  auto *label = new IStaticText(5, cells, cells);
+  auto *hidden = new IEntryField(6, cells, cells, {}, IEntryField::defaultStyle() & ~IEntryField::visible);
+  auto *disabled = new IEntryField(7, cells, cells);
+  disabled->widget()->setEnabled(false);
+  auto *noTabStop = new IEntryField(8, cells, cells, {}, IEntryField::defaultStyle() & ~IEntryField::tabStop);
+  auto *first = new IEntryField(9, cells, cells);
+  auto *second = new IEntryField(10, cells, cells);
+  unsigned long row = 1;
+  for (IWindow *window : std::initializer_list<IWindow *>{empty, label, hidden, disabled, noTabStop, first, second}) {
+    window->setAutoDeleteObject();
+    cells->addToCell(window, 1, row++);
+  }
+  viewPort->setAutoDeleteObject();
+  cells->setAutoDeleteObject();
+
+  // The frame had the focus: its new client gets it.
+  frame.setClient(&split);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), first->widget());
+
+  // Focus given to the frame or a canvas, by the program or by the window
+  // system, goes the same way.
+  const std::pair<const char *, std::function<void()>> givers[] = {
+      {"frame", [&] { frame.setFocus(); }},
+      {"split canvas", [&] { split.setFocus(); }},
+      {"cell canvas", [&] { cells->setFocus(); }},
+      {"view port's widget", [&] { viewPort->widget()->setFocus(Qt::OtherFocusReason); }},
+      {"frame's widget", [&] { frame.widget()->setFocus(Qt::ActiveWindowFocusReason); }},
+  };
+  for (const auto &[name, give] : givers) {
+    second->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), second->widget());
+    give();
+    EXPECT_EQ(QApplication::focusWidget(), first->widget()) << name;
+  }
+  // A canvas without a control that takes it keeps the focus.
+  empty->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), empty->widget());
+
+  // Tab passes the canvases and the controls it does not reach by.
+  first->setFocus();
+  QTest::keyClick(frame.widget()->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), second->widget());
+  QTest::keyClick(frame.widget()->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), first->widget());
 }

@@ -127,20 +127,48 @@ TEST_F(ComboBoxTest, APickInTheDropDownListNotifiesTheOwner) {
   EXPECT_EQ(box->itemText(box->selection()), IString("Zeit"));
 }
 
-TEST_F(ComboBoxTest, TypingNotifiesNothingAndEnterGoesToTheEnterHook) {
+TEST_F(ComboBoxTest, TypedTextSelectsNothingAndEnterGoesToTheEnterHookOnly) {
   fill({"Zeit", "Länge", "Masse"});
   box->select(0);
   handler.log.clear();
-
+  frame.widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
   QLineEdit *edit = qbox()->lineEdit();
   ASSERT_NE(edit, nullptr);
-  edit->selectAll();
-  QTest::keyClicks(edit, "Zeit"); // the text of another item
-  EXPECT_TRUE(handler.log.empty());
-  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), qbox()); // the box has the focus for its entry part
+  const std::vector<std::string> enter{"enter " + std::to_string(ids::window::categoryBox)};
 
-  EXPECT_EQ(handler.log, (std::vector<std::string>{"enter " + std::to_string(ids::window::categoryBox)}));
-  EXPECT_EQ(box->selection(), 0u); // still Länge
-  EXPECT_EQ(box->count(), 3u);     // nothing inserted
-  EXPECT_EQ(edit->text(), QString("Zeit"));
+  // The user's keys go to the box, which hands them to its entry part; keys
+  // sent to the entry part itself are met too.
+  struct Case {
+    const char *name;
+    QWidget *receiver;
+    Qt::Key key;
+  };
+  const Case cases[] = {{"Return", nullptr, Qt::Key_Return},
+                        {"Enter", nullptr, Qt::Key_Enter},
+                        {"Return in the entry part", edit, Qt::Key_Return},
+                        {"Enter in the entry part", edit, Qt::Key_Enter}};
+  for (const Case &c : cases) {
+    edit->selectAll();
+    QTest::keyClicks(c.receiver, "Zeit"); // the text of another item
+    EXPECT_TRUE(handler.log.empty()) << c.name;
+    EXPECT_EQ(edit->text(), QString("Zeit")) << c.name;
+    QTest::keyClick(c.receiver, c.key);
+    EXPECT_EQ(handler.log, enter) << c.name;
+    EXPECT_EQ(box->selection(), 0u) << c.name; // still Länge
+    EXPECT_EQ(box->count(), 3u) << c.name;     // nothing inserted
+    EXPECT_EQ(edit->text(), QString("Zeit")) << c.name;
+    handler.log.clear();
+  }
+
+  // Leaving the entry part with typed text selects nothing either.
+  edit->selectAll();
+  QTest::keyClicks(nullptr, "Masse");
+  qbox()->clearFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(handler.log.empty());
+  EXPECT_EQ(box->selection(), 0u);
+  EXPECT_EQ(edit->text(), QString("Masse"));
 }

@@ -6,6 +6,7 @@
 #include "iframewindow.h"
 #include "ihelphandler.h"
 #include "ihelpwindow.h"
+#include "iwindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -154,4 +155,43 @@ TEST_F(Help, WithoutALibraryNothingIsShown) {
   empty->showIndex();
   EXPECT_FALSE(empty->isShowing());
   EXPECT_THROW(IHelpWindow(4711, &other), IException);
+}
+
+TEST_F(Help, OpensBesideTheMainWindowWhereTheDesktopHasRoom) {
+  const auto viewer = [] {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->windowTitle() == "Metrona - Hilfe" && widget->isVisible())
+        return widget;
+    return static_cast<QWidget *>(nullptr);
+  };
+  struct Case {
+    const char *name;
+    ISize desktop;
+    IPoint frame;
+    QPoint help; // the whole help window's upper-left corner
+  };
+  const Case cases[] = {
+      {"right", {1920, 1080}, {670, 290}, {1250, 290}},
+      {"left", {1920, 1080}, {1300, 200}, {1300 - 524, 200}},
+      {"upper right corner, covering the least", {1024, 768}, {222, 134}, {1024 - 524, 0}}};
+  for (const Case &c : cases) {
+    ITheDesktopWindow::setSizeForTesting(c.desktop);
+    frame.moveTo(c.frame);
+    frame.sizeTo({580, 500});
+    QApplication::processEvents();
+    ASSERT_EQ(frame.widget()->frameGeometry(), QRect(c.frame.x, c.frame.y, 580, 500)) << c.name;
+    help->show(ids::helpPanel::mainWindow);
+    QWidget *window = viewer();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    // Its inside keeps its size; the whole window, decorations included,
+    // lies beside the frame.
+    EXPECT_EQ(window->size(), QSize(520, 420)) << c.name;
+    EXPECT_EQ(window->frameGeometry().topLeft(), c.help) << c.name;
+    EXPECT_TRUE(QRect(QPoint(0, 0), QSize(c.desktop.width, c.desktop.height))
+                    .contains(window->frameGeometry()))
+        << c.name;
+    window->close(); // it opens beside the frame again
+  }
+  ITheDesktopWindow::setSizeForTesting({0, 0});
 }

@@ -6,8 +6,10 @@
 #include "iwindow.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -120,6 +122,48 @@ TEST(ICurrentApplication, AnExceptionOfAHandlerEndsTheLoopAndLeavesTheRunOperati
     EXPECT_EQ(exception.text(), IString("im Handler"));
   }
   EXPECT_FALSE(IApplication::current().hasPendingException());
+}
+
+TEST(IFrameWindow, IsShownOnceAtItsPlaceAndWholeSizeWithoutLaterResizing) {
+  // The whole window's geometry on screen when the window is first shown,
+  // and every change after that.
+  class Watcher : public QObject {
+  public:
+    QRect shownAt;
+    std::vector<QRect> changes;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+      const QWindow *window = static_cast<QWidget *>(watched)->windowHandle();
+      if (event->type() == QEvent::Show && shownAt.isNull())
+        shownAt = window->frameGeometry();
+      else if (!shownAt.isNull() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        changes.push_back(window->frameGeometry());
+      return false;
+    }
+  };
+  const IPoint places[] = {{222, 134}, {-2, 50}, {110, -1}};
+  for (const IPoint &place : places) {
+    IFrameWindow frame(ids::window::mainFrame);
+    frame.moveTo(place);
+    frame.sizeTo({580, 500});
+    // Before it is shown, the frame already reports where and how large it
+    // will be.
+    EXPECT_EQ(frame.position(), place);
+    EXPECT_EQ(frame.size(), (ISize{580, 500}));
+    Watcher watcher;
+    frame.widget()->installEventFilter(&watcher);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.widget()));
+    QApplication::processEvents();
+    EXPECT_EQ(frame.position(), place);
+    EXPECT_EQ(frame.size(), (ISize{580, 500}));
+    // The window system's decorations are part of the size.
+    EXPECT_NE(frame.widget()->frameGeometry(), frame.widget()->geometry());
+    EXPECT_EQ(frame.widget()->frameGeometry(), QRect(place.x, place.y, 580, 500)) << place.x;
+    EXPECT_EQ(watcher.shownAt, QRect(place.x, place.y, 580, 500)) << place.x;
+    EXPECT_TRUE(watcher.changes.empty()) << place.x << ": " << watcher.changes.size();
+  }
 }
 
 TEST(IFrameWindow, TitleComesFromTheStringTableAndCloseIsHandledByTheLoop) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 void PanelTest::start(const char *units) {
   if (units)
@@ -17,6 +18,9 @@ void PanelTest::start(const char *units) {
   frame.setClient(client.get());
   frame.sizeTo({580, 500});
   frame.show();
+  // The window the user works in is the active one.
+  frame.widget()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
   QApplication::processEvents();
 }
 
@@ -43,6 +47,10 @@ void PanelTest::pick(IComboBox *box, int index) {
   const QRect item = view->visualRect(view->model()->index(index, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   QApplication::processEvents();
+  // The offscreen platform leaves the closed list the active window; on
+  // screen the main window is active again.
+  frame.widget()->activateWindow();
+  QApplication::processEvents();
 }
 
 void PanelTest::clickTarget(int index) {
@@ -62,6 +70,20 @@ void PanelTest::typeValue(const std::string &text) {
 
 void PanelTest::execute() {
   QTest::mouseClick(qobject_cast<QPushButton *>(control(ids::window::executeButton)->widget()), Qt::LeftButton);
+}
+
+void PanelTest::typeInto(IComboBox *box, const std::string &text) {
+  QLineEdit *edit = qobject_cast<QComboBox *>(box->widget())->lineEdit();
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QWindow *window = frame.widget()->windowHandle();
+  for (char c : text)
+    QTest::keyClick(window, c);
+}
+
+void PanelTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(frame.widget()->windowHandle(), key, modifiers);
+  QApplication::processEvents();
 }
 
 std::vector<std::string> PanelTest::items(const IBaseComboBox *box) {

@@ -13,6 +13,7 @@
 #include "messageboxrecorder.h"
 #include "unitsclient.h"
 
+#include <Qt>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +40,11 @@ protected:
   void typeValue(const std::string &text);
   /// Clicks "Ausführen".
   void execute();
+  /// Clicks into the box's entry part and types text over what it shows.
+  void typeInto(IComboBox *box, const std::string &text);
+  /// Presses a key in the main window as the user does: it goes to the
+  /// control with the focus.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
   static std::vector<std::string> items(const IBaseComboBox *box);
   static std::vector<std::string> items(const IBaseListBox *list);

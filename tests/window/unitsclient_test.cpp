@@ -264,3 +264,40 @@ TEST_F(PanelTest, TargetSelectionsAndTypingInTheBoxesChangeNothing) {
   EXPECT_EQ(client->resultField()->text(), results);
   EXPECT_EQ(categoryBox()->count(), 3u);
 }
+
+TEST_F(PanelTest, EnterOrLeavingTheEntryPartOfABoxSelectsNothing) {
+  start(threeCategories);
+  pick(unitBox(), 2); // Meter
+  clickTarget(2);     // Meter
+  typeValue("5");
+  execute();
+  ASSERT_EQ(client->resultField()->text(), IString("5 m\r\n"));
+
+  // Typed text is shown but not used: neither Enter (either key) nor moving
+  // on with Tab makes the typed item the box's selection.
+  const std::pair<Qt::Key, const char *> keys[] = {
+      {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Tab, "Tab"}};
+  for (const auto &[key, name] : keys) {
+    typeInto(categoryBox(), "Zeit");
+    press(key);
+    EXPECT_EQ(categoryBox()->selection(), 0u) << name;
+    EXPECT_EQ(items(unitBox()), lengthUnits) << name;
+    EXPECT_EQ(items(client->targetList()), lengthUnits) << name;
+    EXPECT_TRUE(client->targetList()->isSelected(2)) << name;
+
+    typeInto(unitBox(), "Kilometer (km)");
+    press(key);
+    EXPECT_EQ(unitBox()->selection(), 2u) << name;
+    EXPECT_EQ(client->resultField()->text(), IString("5 m\r\n")) << name;
+    execute();
+    EXPECT_EQ(client->resultField()->text(), IString("5 m\r\n")) << name; // not 5000 m
+  }
+  EXPECT_EQ(categoryBox()->count(), 3u);
+  EXPECT_EQ(unitBox()->count(), 4u);
+  EXPECT_TRUE(boxes.boxes().empty());
+
+  // A pick in the list still selects.
+  pick(unitBox(), 1); // Kilometer
+  execute();
+  EXPECT_EQ(client->resultField()->text(), IString("5000 m\r\n"));
+}

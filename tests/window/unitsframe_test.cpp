@@ -3,6 +3,7 @@
 #include "ids.h"
 #include "acceleratorkeys.h"
 #include "fixturefiles.h"
+#include "icombobox.h"
 #include "ientryfield.h"
 #include "ihelpwindow.h"
 #include "imulticellcanvas.h"
@@ -12,13 +13,16 @@
 #include "imultilineedit.h"
 #include "unitsclient.h"
 #include "unitsframe.h"
+#include "windowlookup.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -327,4 +331,29 @@ TEST_F(WithPanel, F1InThePanelShowsItsPanelAndAltF4Closes) {
   QApplication::processEvents();
   EXPECT_FALSE(frame.isVisible());
   EXPECT_TRUE(log.commands.empty());
+}
+
+TEST_F(WithPanel, AfterStartTheCategoryBoxHasTheFocusAndTabFollowsTheCreationOrder) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
+  auto *categoryBox = windowWithId<IComboBox>(frame, ids::window::categoryBox);
+  ASSERT_NE(categoryBox, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), categoryBox->widget());
+
+  // The keys typed at once reach the category box's entry part.
+  QWindow *window = frame.widget()->windowHandle();
+  QTest::keyClick(window, Qt::Key_End);
+  QTest::keyClick(window, 'x');
+  EXPECT_EQ(qobject_cast<QComboBox *>(categoryBox->widget())->currentText(),
+            categoryBox->itemText(0).toQString() + "x");
+
+  // Tab goes through the panel's controls in the order of their creation.
+  const unsigned long order[] = {ids::window::valueField, ids::window::unitBox,
+                                 ids::window::targetList, ids::window::resultField,
+                                 ids::window::executeButton};
+  for (unsigned long id : order) {
+    QTest::keyClick(window, Qt::Key_Tab);
+    IWindow *focus = IWindow::windowFor(QApplication::focusWidget());
+    ASSERT_NE(focus, nullptr) << "after " << id;
+    EXPECT_EQ(focus->id(), id);
+  }
 }
