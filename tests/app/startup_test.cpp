@@ -9,6 +9,7 @@
 #include "iframewindow.h"
 #include "ihandler.h"
 #include "iwindow.h"
+#include "menuaction.h"
 #include "messageboxrecorder.h"
 #include "startup.h"
 
@@ -81,13 +82,6 @@ protected:
 private:
   ISleeper previousSleeper;
 };
-
-QAction *menuAction(IFrameWindow &frame, unsigned long id) {
-  for (QAction *action : frame.widget()->findChild<QMenuBar *>()->findChildren<QAction *>())
-    if (action->data().toULongLong() == id && !action->isSeparator())
-      return action;
-  return nullptr;
-}
 
 class Thrower : public ICommandHandler {
 public:

@@ -1,6 +1,7 @@
 // Frames loaded from dialog templates: their items are controls of our
 // library, and code wraps an item by its id.
 
+#include "commandlog.h"
 #include "ibitmapcontrol.h"
 #include "idialogtemplate.h"
 #include "ids.h"
@@ -23,17 +24,6 @@
 #include <vector>
 
 namespace {
-
-class CommandLog : public ICommandHandler {
-public:
-  std::vector<unsigned long> commands;
-
-protected:
-  bool handleCommand(ICommandEvent &event) override {
-    commands.push_back(event.commandId());
-    return true;
-  }
-};
 
 constexpr unsigned long fieldId = 61;
 constexpr unsigned long buttonId = 57;

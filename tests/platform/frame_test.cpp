@@ -2,6 +2,7 @@
 // keys Alt+F4 and F1, frame extensions, dialog templates, and the message
 // loop that ends with the last frame in the window list.
 
+#include "commandlog.h"
 #include "ids.h"
 #include "acceleratorkeys.h"
 #include "iapplication.h"
@@ -37,22 +38,6 @@ public:
 };
 
 // Records the commands and system commands that reach a window.
-class CommandLog : public ICommandHandler {
-public:
-  std::vector<unsigned long> commands;
-  std::vector<unsigned long> systemCommands;
-
-protected:
-  bool handleCommand(ICommandEvent &event) override {
-    commands.push_back(event.commandId());
-    return true;
-  }
-  bool handleSystemCommand(ICommandEvent &event) override {
-    systemCommands.push_back(event.commandId());
-    return false;
-  }
-};
-
 struct MenuEntry {
   std::string path; // the submenu texts that lead to the item, joined by " > "
   unsigned long id;

@@ -2,6 +2,7 @@
 // which queued requests and commands are processed, and which an exception
 // of a handler ends.
 
+#include "commandlog.h"
 #include "ids.h"
 #include "iapplication.h"
 #include "iexception.h"
@@ -22,24 +23,6 @@
 #include <vector>
 
 namespace {
-
-class CommandLog : public ICommandHandler {
-public:
-  explicit CommandLog(std::function<void(unsigned long)> action = {})
-      : m_action(std::move(action)) {}
-  std::vector<unsigned long> commands;
-
-protected:
-  bool handleCommand(ICommandEvent &event) override {
-    commands.push_back(event.commandId());
-    if (m_action)
-      m_action(event.commandId());
-    return true;
-  }
-
-private:
-  std::function<void(unsigned long)> m_action;
-};
 
 void postCommand(IWindow *window, unsigned long id) {
   QTimer::singleShot(0, [window, id] {
@@ -86,7 +69,7 @@ TEST(NestedLoops, AMessageBoxProcessesQueuedClosesAndCommandsOfOtherWindows) {
 
 TEST(NestedLoops, AnExceptionOfAHandlerEndsTheBoxAndLeavesItsShowOperation) {
   IFrameWindow frame(ids::window::mainFrame);
-  CommandLog log([](unsigned long) { throw IException("im Kasten geworfen"); });
+  CommandLog log(true, [](unsigned long) { throw IException("im Kasten geworfen"); });
   log.handleEventsFor(&frame);
   postCommand(&frame, 1);
   try {
@@ -105,7 +88,7 @@ TEST(NestedLoops, AnExceptionOfAHandlerEndsTheBoxAndLeavesItsShowOperation) {
 TEST(NestedLoops, AModalFrameRunsUntilDismissedAndProcessesTheOwnersCommands) {
   IFrameWindow frame(ids::window::mainFrame);
   IFrameWindow dialog(ids::window::mainFrame, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
-  CommandLog log([&](unsigned long id) {
+  CommandLog log(true, [&](unsigned long id) {
     if (id == 2)
       dialog.dismiss(7);
   });
@@ -121,7 +104,7 @@ TEST(NestedLoops, AnExceptionInAModalFrameEndsItsLoopAndTheApplicationsLoop) {
   IFrameWindow frame(ids::window::mainFrame);
   frame.show();
   IFrameWindow dialog(ids::window::mainFrame, IFrameWindow::defaultStyle(), IWindow::desktopWindow(), &frame);
-  CommandLog handler([&](unsigned long id) {
+  CommandLog handler(true, [&](unsigned long id) {
     if (id == 1)
       dialog.showModally();
     else
@@ -142,7 +125,7 @@ TEST(NestedLoops, AfterAnExceptionNoFurtherEventReachesTheProgramAndNoBoxIsShown
     ++boxesShown;
     return IMessageBox::ok;
   });
-  CommandLog log([](unsigned long id) {
+  CommandLog log(true, [](unsigned long id) {
     if (id == 1)
       throw IException("zuerst");
     IMessageBox(IWindow::desktopWindow()).show("danach", {});

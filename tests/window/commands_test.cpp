@@ -8,6 +8,7 @@
 #include "ilistbox.h"
 #include "imultilineedit.h"
 #include "iwindow.h"
+#include "menuaction.h"
 #include "messageboxrecorder.h"
 #include "modaldialogcloser.h"
 #include "unitsclient.h"
@@ -45,14 +46,6 @@ const char *const lengths = "1\n"
 
 /// The result field's text after a conversion into km and m.
 const char *const results = "1.5 km\r\n\r\n1500 m\r\n";
-
-QAction *menuAction(IWindow &frame, unsigned long id) {
-  auto *bar = frame.widget()->findChild<QMenuBar *>();
-  for (QAction *action : bar->findChildren<QAction *>())
-    if (action->data().toULongLong() == id && !action->isSeparator())
-      return action;
-  return nullptr;
-}
 
 RecordedBox box(const std::string &title, const std::string &text, IMessageBox::Icon icon) {
   return {title, text, IMessageBox::okButton, icon, true, 0};

@@ -4,6 +4,7 @@
 #include "fixturefiles.h"
 #include "ids.h"
 #include "iframewindow.h"
+#include "menuaction.h"
 #include "messageboxrecorder.h"
 #include "unitsclient.h"
 #include "unitsframe.h"
@@ -19,14 +20,6 @@
 #include <string>
 
 namespace {
-
-QAction *menuAction(IWindow &frame, unsigned long id) {
-  auto *bar = frame.widget()->findChild<QMenuBar *>();
-  for (QAction *action : bar->findChildren<QAction *>())
-    if (action->data().toULongLong() == id && !action->isSeparator())
-      return action;
-  return nullptr;
-}
 
 struct Opening {
   unsigned long command;

@@ -1,5 +1,6 @@
 // The main window: construction, status line, placement, keys and help.
 
+#include "commandlog.h"
 #include "ids.h"
 #include "acceleratorkeys.h"
 #include "fixturefiles.h"
@@ -8,6 +9,7 @@
 #include "ihelpwindow.h"
 #include "imulticellcanvas.h"
 #include "iwindow.h"
+#include "menuaction.h"
 #include "messageboxrecorder.h"
 #include "modaldialogcloser.h"
 #include "imultilineedit.h"
@@ -35,29 +37,10 @@ namespace {
 const std::filesystem::path shippedHelp =
     std::filesystem::path(METRONA_SOURCE_DIR) / "data" / "metrona.hlp";
 
-class CommandLog : public ICommandHandler {
-public:
-  std::vector<unsigned long> commands;
-
-protected:
-  bool handleCommand(ICommandEvent &event) override {
-    commands.push_back(event.commandId());
-    return false; // the frame's own handler sees it too
-  }
-};
-
 QLineEdit *statusCell(IWindow &frame, unsigned long id) {
   for (auto *edit : frame.widget()->findChildren<QLineEdit *>())
     if (IWindow *window = IWindow::windowFor(edit); window && window->id() == id)
       return edit;
-  return nullptr;
-}
-
-QAction *menuAction(IWindow &frame, unsigned long id) {
-  auto *bar = frame.widget()->findChild<QMenuBar *>();
-  for (QAction *action : bar->findChildren<QAction *>())
-    if (action->data().toULongLong() == id && !action->isSeparator())
-      return action;
   return nullptr;
 }
 
@@ -211,7 +194,7 @@ protected:
   UnitsFrame frame{ids::window::mainFrame};
   IMultiCellCanvas client{ids::window::converterPanel, &frame, &frame};
   IEntryField *field = new IEntryField(ids::window::valueField, &client, &client);
-  CommandLog log;
+  CommandLog log{false}; // the frame's own handler sees the commands too
 };
 
 TEST_F(WithClient, MenuAndAcceleratorCommandsReachTheFrameWhichWaitsForTheConverterPanel) {
@@ -290,7 +273,7 @@ protected:
 
   UnitsFrame frame{ids::window::mainFrame};
   std::unique_ptr<UnitsClient> client;
-  CommandLog log;
+  CommandLog log{false}; // the frame's own handler sees the commands too
 };
 
 TEST_F(WithPanel, EveryAcceleratorReachesTheFrameFromTheValueFieldAndTheResultField) {
