@@ -103,3 +103,8 @@ std::vector<std::string> PanelTest::items(const IBaseListBox *list) {
 RecordedBox errorBox(const std::string &title, const std::string &text) {
   return {title, text, IMessageBox::okButton, IMessageBox::errorIcon, true, 0};
 }
+
+std::vector<RecordedBox> unusableCountBoxes(const std::string &what) {
+  return {readErrorBox(), readErrorBox(),
+          errorBox(what + " - Ausnahmebedingung", "Erster Eintrag kann nicht ausgewählt werden!")};
+}

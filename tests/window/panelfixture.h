@@ -57,3 +57,9 @@ protected:
 
 /// A box of the panel: title and text, OK, error icon, moveable, no help.
 RecordedBox errorBox(const std::string &title, const std::string &text);
+
+/// What an unusable count line shows while the panel fills a list: the
+/// read-error box twice (for the names and for the count read once more),
+/// then the box that the list's first entry cannot be selected, titled
+/// "<what> - Ausnahmebedingung" ("Kategorie" or "Einheit").
+std::vector<RecordedBox> unusableCountBoxes(const std::string &what);

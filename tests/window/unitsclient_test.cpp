@@ -114,11 +114,7 @@ TEST_F(PanelTest, BuildsTheTwelveControlsWithTheirTextsInTheirCells) {
 
 TEST_F(PanelTest, AMissingUnitsFileShowsTwoReadErrorsAndThenTheCategoryBox) {
   start(nullptr);
-  EXPECT_EQ(boxes.boxes(),
-            (std::vector<RecordedBox>{
-                readErrorBox(), readErrorBox(),
-                errorBox("Kategorie - Ausnahmebedingung",
-                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(boxes.boxes(), unusableCountBoxes("Kategorie"));
   EXPECT_EQ(categoryBox()->count(), 0u);
   EXPECT_EQ(unitBox()->count(), 0u);
   EXPECT_EQ(client->targetList()->count(), 0u);
@@ -143,11 +139,7 @@ TEST_F(PanelTest, ACategoryWithABadCountLineShowsTwoReadErrorsAndThenTheUnitBox)
         "<Zeit>\n"
         "1\n"
         "Sekunde (s),1~0\n");
-  EXPECT_EQ(boxes.boxes(),
-            (std::vector<RecordedBox>{
-                readErrorBox(), readErrorBox(),
-                errorBox("Einheit - Ausnahmebedingung",
-                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(boxes.boxes(), unusableCountBoxes("Einheit"));
   EXPECT_EQ(unitBox()->count(), 0u);
   EXPECT_EQ(client->targetList()->count(), 0u);
 
@@ -160,11 +152,7 @@ TEST_F(PanelTest, ACategoryWithABadCountLineShowsTwoReadErrorsAndThenTheUnitBox)
 TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileIsReportedAndTheProgramRunsOn) {
   // The 15 bytes "2147483647", CR LF, "A", CR LF.
   start("2147483647\nA\n");
-  EXPECT_EQ(boxes.boxes(),
-            (std::vector<RecordedBox>{
-                readErrorBox(), readErrorBox(),
-                errorBox("Kategorie - Ausnahmebedingung",
-                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(boxes.boxes(), unusableCountBoxes("Kategorie"));
   EXPECT_EQ(categoryBox()->count(), 0u);
 
   // The unit count of the category picked.
@@ -173,11 +161,7 @@ TEST_F(PanelTest, ACountBeyondTheLinesOfTheFileIsReportedAndTheProgramRunsOn) {
   start("2\nLänge\nZeit\n<Länge>\n1\nMeter (m),1~0\n<Zeit>\n2147483647\nSekunde (s),1~0\n");
   EXPECT_TRUE(boxes.boxes().empty());
   pick(categoryBox(), 1);
-  EXPECT_EQ(boxes.boxes(),
-            (std::vector<RecordedBox>{
-                readErrorBox(), readErrorBox(),
-                errorBox("Einheit - Ausnahmebedingung",
-                         "Erster Eintrag kann nicht ausgewählt werden!")}));
+  EXPECT_EQ(boxes.boxes(), unusableCountBoxes("Einheit"));
   EXPECT_EQ(unitBox()->count(), 0u);
   EXPECT_EQ(client->targetList()->count(), 0u);
   EXPECT_TRUE(frame.isVisible());
