@@ -5,7 +5,7 @@
 // selected. Two categories: the first in the file and the last in it with
 // ten units or more (the file is read from its start for every step).
 //
-//   handler       the panel's command handler alone (command 8304 sent to it)
+//   handler       the panel's command handler alone (the "Ausführen" command sent to it)
 //   click         a mouse click on "Ausführen" until it returns; the result
 //                 text is set by then (the button repaints itself on press
 //                 and on release before that)
@@ -15,6 +15,7 @@
 //
 //   build/benchmarks/request_benchmark
 
+#include "ids.h"
 #include "icombobox.h"
 #include "ientryfield.h"
 #include "ievent.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-constexpr unsigned long categoryBoxId = 8209;
-constexpr unsigned long executeButtonId = 8304;
 constexpr unsigned long targets = 10;
 
 // A box means the set-up went wrong; the benchmark reports it.
@@ -68,13 +67,13 @@ public:
     std::filesystem::copy_file(METRONA_UNITS_FILE, folder / "metrona.unt");
     std::filesystem::current_path(folder);
 
-    m_client = std::make_unique<UnitsClient>(4098, &m_frame, &m_frame);
+    m_client = std::make_unique<UnitsClient>(ids::window::converterPanel, &m_frame, &m_frame);
     m_frame.setClient(m_client.get());
     m_frame.sizeTo({580, 500});
     m_frame.show();
     QApplication::processEvents();
 
-    auto *categories = dynamic_cast<IComboBox *>(control(categoryBoxId));
+    auto *categories = dynamic_cast<IComboBox *>(control(ids::window::categoryBox));
     unsigned long index = 0;
     while (index < categories->count() && categories->itemText(index).toUtf8() != category)
       ++index;
@@ -102,7 +101,7 @@ public:
 
   UnitsClient &client() const { return *m_client; }
   QPushButton *executeButton() const {
-    return qobject_cast<QPushButton *>(control(executeButtonId)->widget());
+    return qobject_cast<QPushButton *>(control(ids::window::executeButton)->widget());
   }
 
   /// Empty when the result field shows one result for each target.
@@ -132,7 +131,7 @@ private:
 
   std::filesystem::path m_previous;
   QTemporaryDir m_folder;
-  IFrameWindow m_frame{4096};
+  IFrameWindow m_frame{ids::window::mainFrame};
   std::unique_ptr<UnitsClient> m_client;
 };
 
@@ -152,7 +151,7 @@ void request(benchmark::State &state, const std::string &category, Way way) {
   for (auto _ : state) {
     switch (way) {
     case Way::handler: {
-      ICommandEvent command(&client, executeButtonId);
+      ICommandEvent command(&client, ids::window::executeButton);
       client.dispatch(command);
       break;
     }
