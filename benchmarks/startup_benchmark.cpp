@@ -6,11 +6,16 @@
 // events. It runs the program (in the data folder, where the units file and
 // the help library lie) and the floor by turns, and records for each run,
 // from the moment it starts the process:
-//   - when the logo (400 × 300, undecorated) becomes viewable,
-//   - when the logo's sleep of 1.5 s ends (a probe loaded with LD_PRELOAD
-//     reports the end of every sleep of one second or more),
-//   - when the main window ("Metrona 1.21") becomes viewable,
-//   - when the floor's window becomes viewable.
+//   - when the logo (400 × 300, undecorated) becomes viewable, and when the
+//     program sends its first picture of it,
+//   - when the logo's sleep of 1.5 s ends,
+//   - when the main window ("Metrona 1.21") becomes viewable, and when the
+//     program sends its first picture of it: the frame with the converter
+//     panel in it, which the user waits for,
+//   - when the floor's window becomes viewable, and its first picture.
+// A probe loaded into both programs with LD_PRELOAD (startupprobe.c) reports
+// the end of every sleep of one second or more and the first picture sent to
+// each window.
 // Each program is ended with SIGTERM once its windows are on the screen.
 // All times are CLOCK_MONOTONIC.
 //
@@ -191,7 +196,7 @@ pid_t start(const Launch &launch) {
 /// is measured, plus the given ones.
 std::vector<std::string> environmentWith(const std::vector<std::string> &added) {
   static const char *const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-                                        "LD_PRELOAD=", "METRONA_SLEEP_PROBE_FD="};
+                                        "LD_PRELOAD=", "METRONA_PROBE_FD="};
   std::vector<std::string> environment;
   for (char **variable = environ; *variable; ++variable) {
     const std::string text = *variable;
@@ -240,6 +245,7 @@ std::string startXvfb() {
 
 /// A window that became viewable.
 struct Viewable {
+  std::uint32_t window = 0;
   std::int64_t at = 0;
   int width = 0;
   int height = 0;
@@ -404,6 +410,7 @@ private:
     if (pidOf(window) != m_pid)
       return;
     Viewable seen;
+    seen.window = window;
     seen.at = at;
     if (xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
             m_connection, xcb_get_geometry(m_connection, window), nullptr)) {
@@ -464,7 +471,7 @@ struct Options {
   int timeoutSeconds = 10;
   std::string program = METRONA_PROGRAM;
   std::string floor = METRONA_FLOOR;
-  std::string probe = METRONA_SLEEP_PROBE;
+  std::string probe = METRONA_PROBE;
   std::string dataFolder = METRONA_DATA_FOLDER;
 };
 
@@ -484,11 +491,46 @@ std::string describe(const std::vector<Viewable> &windows) {
   return text;
 }
 
+/// What the probe in a program reported, in nanoseconds of CLOCK_MONOTONIC.
+struct ProbeReports {
+  std::vector<std::int64_t> sleepEnds;
+  std::map<std::uint32_t, std::int64_t> firstDrawn; // by window
+
+  void take(const std::string &line) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "sleep") {
+      std::int64_t at = 0;
+      if (words >> at)
+        sleepEnds.push_back(at);
+    } else if (kind == "draw") {
+      std::uint32_t window = 0;
+      std::int64_t at = 0;
+      if (words >> window >> at)
+        firstDrawn.emplace(window, at);
+    }
+  }
+  /// When the first picture was sent to window; 0 before.
+  std::int64_t drawn(std::uint32_t window) const {
+    const auto found = firstDrawn.find(window);
+    return found == firstDrawn.end() ? 0 : found->second;
+  }
+};
+
 /// Times of one run of the program, in nanoseconds after it was started.
 struct ProgramRun {
   std::int64_t logo = 0;
+  std::int64_t logoDrawn = 0;
   std::int64_t sleepEnd = 0;
   std::int64_t main = 0;
+  std::int64_t mainDrawn = 0;
+};
+
+/// Times of one run of the floor, in nanoseconds after it was started.
+struct FloorRun {
+  std::int64_t mapped = 0;
+  std::int64_t drawn = 0;
 };
 
 class Runner {
@@ -498,8 +540,8 @@ public:
 
   ProgramRun runProgram() {
     ProgramRun result;
-    std::vector<std::int64_t> sleepEnds;
-    run(m_options.program, m_options.dataFolder, "program", sleepEnds, [&](std::int64_t started) {
+    ProbeReports reports;
+    run(m_options.program, m_options.dataFolder, "program", reports, [&](std::int64_t started) {
       const auto &windows = m_watcher.viewable();
       const auto logo = std::find_if(windows.begin(), windows.end(), isLogo);
       const auto main = std::find_if(windows.begin(), windows.end(), [](const Viewable &window) {
@@ -507,28 +549,38 @@ public:
       });
       if (logo == windows.end())
         return "the map of the logo (400x300)";
-      if (sleepEnds.empty())
+      if (!reports.drawn(logo->window))
+        return "the first picture of the logo";
+      if (reports.sleepEnds.empty())
         return "the end of the logo's sleep";
       if (main == windows.end())
         return "the map of the main window (\"Metrona 1.21\")";
+      if (!reports.drawn(main->window))
+        return "the first picture of the main window";
       result.logo = logo->at - started;
-      result.sleepEnd = sleepEnds.front() - started;
+      result.logoDrawn = reports.drawn(logo->window) - started;
+      result.sleepEnd = reports.sleepEnds.front() - started;
       result.main = main->at - started;
+      result.mainDrawn = reports.drawn(main->window) - started;
       return "";
     });
     return result;
   }
 
-  std::int64_t runFloor() {
-    std::int64_t mapped = 0;
-    std::vector<std::int64_t> sleepEnds;
-    run(m_options.floor, m_options.dataFolder, "floor", sleepEnds, [&](std::int64_t started) {
+  FloorRun runFloor() {
+    FloorRun result;
+    ProbeReports reports;
+    run(m_options.floor, m_options.dataFolder, "floor", reports, [&](std::int64_t started) {
       if (m_watcher.viewable().empty())
         return "the map of the floor's window";
-      mapped = m_watcher.viewable().front().at - started;
+      const Viewable &window = m_watcher.viewable().front();
+      if (!reports.drawn(window.window))
+        return "the first picture of the floor's window";
+      result.mapped = window.at - started;
+      result.drawn = reports.drawn(window.window) - started;
       return "";
     });
-    return mapped;
+    return result;
   }
 
 private:
@@ -536,7 +588,7 @@ private:
   /// more to wait for (it returns what is still missing), then ends it.
   template <typename Missing>
   void run(const std::string &executable, const std::string &folder, const char *name,
-           std::vector<std::int64_t> &sleepEnds, Missing missing) {
+           ProbeReports &reports, Missing missing) {
     Pipe probe;
     Launch launch;
     launch.arguments = {executable};
@@ -545,7 +597,7 @@ private:
     launch.pipe = &probe;
     launch.environment = environmentWith(
         {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb", "LD_PRELOAD=" + m_options.probe,
-         "METRONA_SLEEP_PROBE_FD=" + std::to_string(probe.childFd())});
+         "METRONA_PROBE_FD=" + std::to_string(probe.childFd())});
 
     m_watcher.clear();
     const std::int64_t started = now();
@@ -589,7 +641,7 @@ private:
         } else {
           probeText.append(buffer, static_cast<std::size_t>(got));
           for (std::size_t end; (end = probeText.find('\n')) != std::string::npos;) {
-            sleepEnds.push_back(std::stoll(probeText.substr(0, end)));
+            reports.take(probeText.substr(0, end));
             probeText.erase(0, end + 1);
           }
         }
@@ -690,7 +742,7 @@ int main(int argc, char **argv) {
   const Options options = parse(argc, argv);
   for (const auto &[path, what, mode] : {std::tuple{options.program, "the program", X_OK},
                                          std::tuple{options.floor, "the floor", X_OK},
-                                         std::tuple{options.probe, "the sleep probe", R_OK}})
+                                         std::tuple{options.probe, "the probe", R_OK}})
     if (::access(path.c_str(), mode) != 0)
       fail(std::string("cannot find ") + what + " at " + path + " (build it first)");
   for (const char *file : {"metrona.unt", "metrona.hlp"})
@@ -744,49 +796,70 @@ int main(int argc, char **argv) {
               options.windowManager.empty() ? "no window manager started"
                                             : ("window manager " + options.windowManager).c_str(),
               options.runs, options.warmUps, options.warmUps == 1 ? "" : "s");
-  std::printf("Times in ms after the process was started.\n\n");
-  std::printf("  run    logo mapped   sleep ended   main mapped  (after sleep)  |  floor mapped\n");
+  std::printf("Times in ms after the process was started; in parentheses after the logo's "
+              "sleep ended. Drawn: the first picture sent to the window.\n\n");
+  std::printf("  run   logo mapped  logo drawn  sleep ended      main mapped        main drawn  |"
+              "  floor mapped  floor drawn\n");
   std::fflush(stdout);
 
   Runner runner(options, display, watcher);
-  std::vector<double> logo, sleepEnd, main, mainAfterSleep, floor;
+  std::vector<double> logo, logoDrawn, sleepEnd, main, mainAfterSleep, mainDrawn,
+      mainDrawnAfterSleep, floor, floorDrawn;
   for (int i = -options.warmUps; i < options.runs; ++i) {
     // The order within a pair alternates, so that neither program always
     // runs right after the other.
     ProgramRun program;
-    std::int64_t floorMapped = 0;
+    FloorRun floorRun;
     if (i % 2 == 0) {
       program = runner.runProgram();
-      floorMapped = runner.runFloor();
+      floorRun = runner.runFloor();
     } else {
-      floorMapped = runner.runFloor();
+      floorRun = runner.runFloor();
       program = runner.runProgram();
     }
     const bool warmUp = i < 0;
-    std::printf("  %-4s %12.1f %13.1f %13.1f  (%11.1f)  | %13.1f\n",
+    std::printf("  %-4s %12.1f %11.1f %12.1f %8.1f (%6.1f) %8.1f (%6.1f)  | %13.1f %12.1f\n",
                 warmUp ? "warm" : std::to_string(i + 1).c_str(), milliseconds(program.logo),
-                milliseconds(program.sleepEnd), milliseconds(program.main),
-                milliseconds(program.main - program.sleepEnd), milliseconds(floorMapped));
+                milliseconds(program.logoDrawn), milliseconds(program.sleepEnd),
+                milliseconds(program.main), milliseconds(program.main - program.sleepEnd),
+                milliseconds(program.mainDrawn),
+                milliseconds(program.mainDrawn - program.sleepEnd), milliseconds(floorRun.mapped),
+                milliseconds(floorRun.drawn));
     std::fflush(stdout);
     if (warmUp)
       continue;
     logo.push_back(milliseconds(program.logo));
+    logoDrawn.push_back(milliseconds(program.logoDrawn));
     sleepEnd.push_back(milliseconds(program.sleepEnd));
     main.push_back(milliseconds(program.main));
     mainAfterSleep.push_back(milliseconds(program.main - program.sleepEnd));
-    floor.push_back(milliseconds(floorMapped));
+    mainDrawn.push_back(milliseconds(program.mainDrawn));
+    mainDrawnAfterSleep.push_back(milliseconds(program.mainDrawn - program.sleepEnd));
+    floor.push_back(milliseconds(floorRun.mapped));
+    floorDrawn.push_back(milliseconds(floorRun.drawn));
   }
 
   const Summary floorSummary = summarise(floor);
+  const Summary floorDrawnSummary = summarise(floorDrawn);
   const Summary logoSummary = summarise(logo);
+  const Summary logoDrawnSummary = summarise(logoDrawn);
   const Summary afterSleepSummary = summarise(mainAfterSleep);
+  const Summary drawnAfterSleepSummary = summarise(mainDrawnAfterSleep);
   std::printf("\nMedians [min … max]; the ratios are of the medians:\n");
   printRow("floor window mapped", floorSummary);
+  printRow("floor window drawn", floorDrawnSummary);
   printRow("logo mapped", logoSummary);
-  printRatio("logo / floor", logoSummary.median / floorSummary.median);
+  printRatio("logo mapped / floor mapped", logoSummary.median / floorSummary.median);
+  printRow("logo drawn", logoDrawnSummary);
+  printRatio("logo drawn / floor drawn", logoDrawnSummary.median / floorDrawnSummary.median);
   printRow("logo's sleep ended", summarise(sleepEnd));
   printRow("main window mapped", summarise(main));
   printRow("main window mapped after the sleep ended", afterSleepSummary);
-  printRatio("main after sleep / floor", afterSleepSummary.median / floorSummary.median);
+  printRatio("main mapped after sleep / floor mapped",
+             afterSleepSummary.median / floorSummary.median);
+  printRow("main window drawn", summarise(mainDrawn));
+  printRow("main window drawn after the sleep ended", drawnAfterSleepSummary);
+  printRatio("main drawn after sleep / floor drawn",
+             drawnAfterSleepSummary.median / floorDrawnSummary.median);
   return 0;
 }
