@@ -19,7 +19,10 @@
 // Each program is ended with SIGTERM once its windows are on the screen.
 // All times are CLOCK_MONOTONIC.
 //
-//   build/benchmarks/startup_benchmark [--runs N] [--display] [--wm COMMAND]
+// The programs run with a session bus of their own, as in a desktop session
+// (Qt asks the bus when windows are shown), unless --no-bus is given.
+//
+//   build/benchmarks/startup_benchmark [--runs N] [--display] [--wm COMMAND] [--no-bus]
 
 #include <xcb/xcb.h>
 
@@ -196,7 +199,8 @@ pid_t start(const Launch &launch) {
 /// is measured, plus the given ones.
 std::vector<std::string> environmentWith(const std::vector<std::string> &added) {
   static const char *const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-                                        "LD_PRELOAD=", "METRONA_PROBE_FD="};
+                                        "LD_PRELOAD=", "METRONA_PROBE_FD=",
+                                        "DBUS_SESSION_BUS_ADDRESS="};
   std::vector<std::string> environment;
   for (char **variable = environ; *variable; ++variable) {
     const std::string text = *variable;
@@ -211,6 +215,33 @@ std::vector<std::string> environmentWith(const std::vector<std::string> &added) 
 // ---------------------------------------------------------------------------
 // The X display
 
+/// Starts a server that reports what it serves as a line on the pipe (its
+/// write end already passed on); returns the line.
+std::string startServer(Launch &launch, Pipe &report, const char *name) {
+  launch.pipe = &report;
+  start(launch);
+  report.closeWrite();
+
+  std::string text;
+  const std::int64_t deadline = now() + 10'000'000'000;
+  while (text.find('\n') == std::string::npos) {
+    const std::int64_t left = deadline - now();
+    pollfd fd{report.read, POLLIN, 0};
+    const int ready = left > 0 ? ::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) : 0;
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready <= 0)
+      fail(std::string(name) + " did not report itself within 10 s. Its output:\n" +
+           tailOf(launch.log));
+    char buffer[256];
+    const ssize_t got = ::read(report.read, buffer, sizeof buffer);
+    if (got <= 0)
+      fail(std::string(name) + " could not start. Its output:\n" + tailOf(launch.log));
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text.substr(0, text.find('\n'));
+}
+
 /// Starts Xvfb on a free display number; returns the display's name.
 std::string startXvfb() {
   Pipe displayNumber;
@@ -219,28 +250,20 @@ std::string startXvfb() {
                       "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"};
   launch.environment = environmentWith({});
   launch.log = logFolder() / "xvfb.log";
-  launch.pipe = &displayNumber;
-  start(launch);
-  displayNumber.closeWrite();
+  return ":" + startServer(launch, displayNumber, "Xvfb");
+}
 
-  std::string text;
-  const std::int64_t deadline = now() + 10'000'000'000;
-  while (text.find('\n') == std::string::npos) {
-    const std::int64_t left = deadline - now();
-    pollfd fd{displayNumber.read, POLLIN, 0};
-    const int ready = left > 0 ? ::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) : 0;
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      fail("Xvfb did not report a display within 10 s. Its output:\n" +
-           tailOf(logFolder() / "xvfb.log"));
-    char buffer[32];
-    const ssize_t got = ::read(displayNumber.read, buffer, sizeof buffer);
-    if (got <= 0)
-      fail("Xvfb could not start. Its output:\n" + tailOf(logFolder() / "xvfb.log"));
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  return ":" + text.substr(0, text.find('\n'));
+/// Starts a session bus of its own, as a desktop session has one: Qt asks it
+/// (for the accessibility bridge, for instance) when windows are shown.
+/// Returns its address.
+std::string startSessionBus() {
+  Pipe address;
+  Launch launch;
+  launch.arguments = {"dbus-daemon", "--session", "--nofork", "--nosyslog",
+                      "--print-address=" + std::to_string(address.childFd())};
+  launch.environment = environmentWith({});
+  launch.log = logFolder() / "dbus.log";
+  return startServer(launch, address, "The session bus (dbus-daemon)");
 }
 
 /// A window that became viewable.
@@ -467,6 +490,7 @@ struct Options {
   int runs = 15;
   int warmUps = 1;
   bool useDisplay = false;
+  bool sessionBus = true;
   std::string windowManager;
   int timeoutSeconds = 10;
   std::string program = METRONA_PROGRAM;
@@ -535,8 +559,9 @@ struct FloorRun {
 
 class Runner {
 public:
-  Runner(const Options &options, const std::string &display, MapWatcher &watcher)
-      : m_options(options), m_display(display), m_watcher(watcher) {}
+  /// environment: the display and the session bus for the programs.
+  Runner(const Options &options, std::vector<std::string> environment, MapWatcher &watcher)
+      : m_options(options), m_environment(std::move(environment)), m_watcher(watcher) {}
 
   ProgramRun runProgram() {
     ProgramRun result;
@@ -595,9 +620,11 @@ private:
     launch.folder = folder;
     launch.log = logFolder() / (std::string(name) + ".log");
     launch.pipe = &probe;
-    launch.environment = environmentWith(
-        {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb", "LD_PRELOAD=" + m_options.probe,
-         "METRONA_PROBE_FD=" + std::to_string(probe.childFd())});
+    std::vector<std::string> added = m_environment;
+    added.insert(added.end(),
+                 {"QT_QPA_PLATFORM=xcb", "LD_PRELOAD=" + m_options.probe,
+                  "METRONA_PROBE_FD=" + std::to_string(probe.childFd())});
+    launch.environment = environmentWith(added);
 
     m_watcher.clear();
     const std::int64_t started = now();
@@ -651,7 +678,7 @@ private:
   }
 
   const Options &m_options;
-  std::string m_display;
+  std::vector<std::string> m_environment;
   MapWatcher &m_watcher;
 };
 
@@ -688,6 +715,7 @@ void printRatio(const char *label, double ratio) {
                "usage: startup_benchmark [options]\n"
                "  --runs N        runs of each program (default 15), after one warm-up run each\n"
                "  --display       use $DISPLAY instead of starting Xvfb\n"
+               "  --no-bus        run the programs without a session bus\n"
                "  --wm COMMAND    start this window manager first (e.g. openbox)\n"
                "  --timeout S     seconds a run may take until its windows are seen (default 10)\n"
                "  --program PATH  the program (default %s)\n"
@@ -718,6 +746,8 @@ Options parse(int argc, char **argv) {
       options.runs = number(1);
     else if (argument == "--display")
       options.useDisplay = true;
+    else if (argument == "--no-bus")
+      options.sessionBus = false;
     else if (argument == "--wm")
       options.windowManager = value();
     else if (argument == "--timeout")
@@ -766,6 +796,9 @@ int main(int argc, char **argv) {
     display = startXvfb();
   }
   MapWatcher watcher(display);
+  std::vector<std::string> environment = {"DISPLAY=" + display};
+  if (options.sessionBus)
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + startSessionBus());
 
   if (!options.windowManager.empty()) {
     Launch launch;
@@ -790,11 +823,12 @@ int main(int argc, char **argv) {
     }
   }
 
-  std::printf("Start-up on X display %s (%s), %s; %d runs of each program, interleaved, after "
-              "%d warm-up run%s.\n",
+  std::printf("Start-up on X display %s (%s), %s, %s; %d runs of each program, interleaved, "
+              "after %d warm-up run%s.\n",
               display.c_str(), watcher.screen().c_str(),
               options.windowManager.empty() ? "no window manager started"
                                             : ("window manager " + options.windowManager).c_str(),
+              options.sessionBus ? "a session bus" : "no session bus",
               options.runs, options.warmUps, options.warmUps == 1 ? "" : "s");
   std::printf("Times in ms after the process was started; in parentheses after the logo's "
               "sleep ended. Drawn: the first picture sent to the window.\n\n");
@@ -802,7 +836,7 @@ int main(int argc, char **argv) {
               "  floor mapped  floor drawn\n");
   std::fflush(stdout);
 
-  Runner runner(options, display, watcher);
+  Runner runner(options, environment, watcher);
   std::vector<double> logo, logoDrawn, sleepEnd, main, mainAfterSleep, mainDrawn,
       mainDrawnAfterSleep, floor, floorDrawn;
   for (int i = -options.warmUps; i < options.runs; ++i) {

@@ -3,8 +3,9 @@
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core
-          # the start-up benchmark: a virtual X display and the X protocol
-          libxcb1-dev xvfb
+          # the start-up benchmark: a virtual X display, the X protocol and a
+          # session bus
+          libxcb1-dev xvfb dbus-daemon
           # the sanitized tests and the fuzz targets: clang with its sanitizer
           # and libFuzzer runtimes, and the symbolizer that names the frames of
           # a report (leak suppressions match those names)
