@@ -22,7 +22,11 @@
 // The programs run with a session bus of their own, as in a desktop session
 // (Qt asks the bus when windows are shown), unless --no-bus is given.
 //
+// With --baseline, another build of the program runs by turns with them, for
+// figures before and after a change measured under the same load.
+//
 //   build/benchmarks/startup_benchmark [--runs N] [--display] [--wm COMMAND] [--no-bus]
+//                                      [--baseline PATH]
 
 #include <xcb/xcb.h>
 
@@ -494,6 +498,7 @@ struct Options {
   std::string windowManager;
   int timeoutSeconds = 10;
   std::string program = METRONA_PROGRAM;
+  std::string baseline; // another build of the program, for figures before and after
   std::string floor = METRONA_FLOOR;
   std::string probe = METRONA_PROBE;
   std::string dataFolder = METRONA_DATA_FOLDER;
@@ -563,10 +568,10 @@ public:
   Runner(const Options &options, std::vector<std::string> environment, MapWatcher &watcher)
       : m_options(options), m_environment(std::move(environment)), m_watcher(watcher) {}
 
-  ProgramRun runProgram() {
+  ProgramRun runProgram(const std::string &executable) {
     ProgramRun result;
     ProbeReports reports;
-    run(m_options.program, m_options.dataFolder, "program", reports, [&](std::int64_t started) {
+    run(executable, m_options.dataFolder, "program", reports, [&](std::int64_t started) {
       const auto &windows = m_watcher.viewable();
       const auto logo = std::find_if(windows.begin(), windows.end(), isLogo);
       const auto main = std::find_if(windows.begin(), windows.end(), [](const Viewable &window) {
@@ -710,6 +715,40 @@ void printRatio(const char *label, double ratio) {
   std::printf("  %-42s %8.2f ×\n", label, ratio);
 }
 
+/// The figures of one program over the runs, in ms.
+struct Series {
+  std::vector<double> logo, logoDrawn, sleepEnd, main, mainAfterSleep, mainDrawn,
+      mainDrawnAfterSleep;
+
+  void add(const ProgramRun &run) {
+    logo.push_back(milliseconds(run.logo));
+    logoDrawn.push_back(milliseconds(run.logoDrawn));
+    sleepEnd.push_back(milliseconds(run.sleepEnd));
+    main.push_back(milliseconds(run.main));
+    mainAfterSleep.push_back(milliseconds(run.main - run.sleepEnd));
+    mainDrawn.push_back(milliseconds(run.mainDrawn));
+    mainDrawnAfterSleep.push_back(milliseconds(run.mainDrawn - run.sleepEnd));
+  }
+
+  void print(const Summary &floor, const Summary &floorDrawn) const {
+    const Summary logoSummary = summarise(logo);
+    const Summary logoDrawnSummary = summarise(logoDrawn);
+    const Summary afterSleep = summarise(mainAfterSleep);
+    const Summary drawnAfterSleep = summarise(mainDrawnAfterSleep);
+    printRow("logo mapped", logoSummary);
+    printRatio("logo mapped / floor mapped", logoSummary.median / floor.median);
+    printRow("logo drawn", logoDrawnSummary);
+    printRatio("logo drawn / floor drawn", logoDrawnSummary.median / floorDrawn.median);
+    printRow("logo's sleep ended", summarise(sleepEnd));
+    printRow("main window mapped", summarise(main));
+    printRow("main window mapped after the sleep ended", afterSleep);
+    printRatio("main mapped after sleep / floor mapped", afterSleep.median / floor.median);
+    printRow("main window drawn", summarise(mainDrawn));
+    printRow("main window drawn after the sleep ended", drawnAfterSleep);
+    printRatio("main drawn after sleep / floor drawn", drawnAfterSleep.median / floorDrawn.median);
+  }
+};
+
 [[noreturn]] void usage(int status) {
   std::fprintf(status ? stderr : stdout,
                "usage: startup_benchmark [options]\n"
@@ -719,6 +758,8 @@ void printRatio(const char *label, double ratio) {
                "  --wm COMMAND    start this window manager first (e.g. openbox)\n"
                "  --timeout S     seconds a run may take until its windows are seen (default 10)\n"
                "  --program PATH  the program (default %s)\n"
+               "  --baseline PATH another build of the program, run by turns with it (for\n"
+               "                  figures before and after a change)\n"
                "  --floor PATH    the floor (default %s)\n"
                "  --data FOLDER   where the program runs (default %s)\n",
                METRONA_PROGRAM, METRONA_FLOOR, METRONA_DATA_FOLDER);
@@ -754,6 +795,8 @@ Options parse(int argc, char **argv) {
       options.timeoutSeconds = number(1);
     else if (argument == "--program")
       options.program = std::filesystem::absolute(value()).string();
+    else if (argument == "--baseline")
+      options.baseline = std::filesystem::absolute(value()).string();
     else if (argument == "--floor")
       options.floor = std::filesystem::absolute(value()).string();
     else if (argument == "--data")
@@ -770,6 +813,8 @@ Options parse(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   const Options options = parse(argc, argv);
+  if (!options.baseline.empty() && ::access(options.baseline.c_str(), X_OK) != 0)
+    fail("cannot find the baseline at " + options.baseline);
   for (const auto &[path, what, mode] : {std::tuple{options.program, "the program", X_OK},
                                          std::tuple{options.floor, "the floor", X_OK},
                                          std::tuple{options.probe, "the probe", R_OK}})
@@ -832,68 +877,64 @@ int main(int argc, char **argv) {
               options.runs, options.warmUps, options.warmUps == 1 ? "" : "s");
   std::printf("Times in ms after the process was started; in parentheses after the logo's "
               "sleep ended. Drawn: the first picture sent to the window.\n\n");
-  std::printf("  run   logo mapped  logo drawn  sleep ended      main mapped        main drawn  |"
+  std::printf("  run     logo mapped  logo drawn  sleep ended      main mapped        main drawn  |"
               "  floor mapped  floor drawn\n");
   std::fflush(stdout);
 
+  // The programs, the floor last; each round runs them in another order, so
+  // that none always runs right after another.
+  struct Measured {
+    std::string label;
+    std::string executable;
+    Series series;
+  };
+  std::vector<Measured> programs = {{"", options.program, {}}};
+  if (!options.baseline.empty())
+    programs.push_back({"b", options.baseline, {}});
+  std::vector<double> floor, floorDrawn;
   Runner runner(options, environment, watcher);
-  std::vector<double> logo, logoDrawn, sleepEnd, main, mainAfterSleep, mainDrawn,
-      mainDrawnAfterSleep, floor, floorDrawn;
   for (int i = -options.warmUps; i < options.runs; ++i) {
-    // The order within a pair alternates, so that neither program always
-    // runs right after the other.
-    ProgramRun program;
+    const std::size_t count = programs.size() + 1;
+    std::vector<ProgramRun> runs(programs.size());
     FloorRun floorRun;
-    if (i % 2 == 0) {
-      program = runner.runProgram();
-      floorRun = runner.runFloor();
-    } else {
-      floorRun = runner.runFloor();
-      program = runner.runProgram();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t which = (k + static_cast<std::size_t>(i + options.warmUps)) % count;
+      if (which == programs.size())
+        floorRun = runner.runFloor();
+      else
+        runs[which] = runner.runProgram(programs[which].executable);
     }
     const bool warmUp = i < 0;
-    std::printf("  %-4s %12.1f %11.1f %12.1f %8.1f (%6.1f) %8.1f (%6.1f)  | %13.1f %12.1f\n",
-                warmUp ? "warm" : std::to_string(i + 1).c_str(), milliseconds(program.logo),
-                milliseconds(program.logoDrawn), milliseconds(program.sleepEnd),
-                milliseconds(program.main), milliseconds(program.main - program.sleepEnd),
-                milliseconds(program.mainDrawn),
-                milliseconds(program.mainDrawn - program.sleepEnd), milliseconds(floorRun.mapped),
-                milliseconds(floorRun.drawn));
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const ProgramRun &program = runs[p];
+      const std::string label = (warmUp ? std::string("warm") : std::to_string(i + 1)) +
+                                (programs[p].label.empty() ? "" : " " + programs[p].label);
+      std::printf("  %-6s %12.1f %11.1f %12.1f %8.1f (%6.1f) %8.1f (%6.1f)  | %13.1f %12.1f\n",
+                  label.c_str(), milliseconds(program.logo), milliseconds(program.logoDrawn),
+                  milliseconds(program.sleepEnd), milliseconds(program.main),
+                  milliseconds(program.main - program.sleepEnd), milliseconds(program.mainDrawn),
+                  milliseconds(program.mainDrawn - program.sleepEnd),
+                  milliseconds(floorRun.mapped), milliseconds(floorRun.drawn));
+      if (!warmUp)
+        programs[p].series.add(program);
+    }
     std::fflush(stdout);
     if (warmUp)
       continue;
-    logo.push_back(milliseconds(program.logo));
-    logoDrawn.push_back(milliseconds(program.logoDrawn));
-    sleepEnd.push_back(milliseconds(program.sleepEnd));
-    main.push_back(milliseconds(program.main));
-    mainAfterSleep.push_back(milliseconds(program.main - program.sleepEnd));
-    mainDrawn.push_back(milliseconds(program.mainDrawn));
-    mainDrawnAfterSleep.push_back(milliseconds(program.mainDrawn - program.sleepEnd));
     floor.push_back(milliseconds(floorRun.mapped));
     floorDrawn.push_back(milliseconds(floorRun.drawn));
   }
 
   const Summary floorSummary = summarise(floor);
   const Summary floorDrawnSummary = summarise(floorDrawn);
-  const Summary logoSummary = summarise(logo);
-  const Summary logoDrawnSummary = summarise(logoDrawn);
-  const Summary afterSleepSummary = summarise(mainAfterSleep);
-  const Summary drawnAfterSleepSummary = summarise(mainDrawnAfterSleep);
   std::printf("\nMedians [min … max]; the ratios are of the medians:\n");
   printRow("floor window mapped", floorSummary);
   printRow("floor window drawn", floorDrawnSummary);
-  printRow("logo mapped", logoSummary);
-  printRatio("logo mapped / floor mapped", logoSummary.median / floorSummary.median);
-  printRow("logo drawn", logoDrawnSummary);
-  printRatio("logo drawn / floor drawn", logoDrawnSummary.median / floorDrawnSummary.median);
-  printRow("logo's sleep ended", summarise(sleepEnd));
-  printRow("main window mapped", summarise(main));
-  printRow("main window mapped after the sleep ended", afterSleepSummary);
-  printRatio("main mapped after sleep / floor mapped",
-             afterSleepSummary.median / floorSummary.median);
-  printRow("main window drawn", summarise(mainDrawn));
-  printRow("main window drawn after the sleep ended", drawnAfterSleepSummary);
-  printRatio("main drawn after sleep / floor drawn",
-             drawnAfterSleepSummary.median / floorDrawnSummary.median);
+  for (const Measured &program : programs) {
+    if (programs.size() > 1)
+      std::printf("\n %s:\n", program.label.empty() ? ("the program, " + program.executable).c_str()
+                                                   : ("b, the baseline, " + program.executable).c_str());
+    program.series.print(floorSummary, floorDrawnSummary);
+  }
   return 0;
 }
