@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "dossleep.h"
 #include "iapplication.h"
 #include "iexception.h"
 #include "ids.h"
@@ -11,6 +12,8 @@
 
 int runMetrona() {
   try {
+    // While the logo waits, what the main window needs first is made ready.
+    prepareDuringSleep(prepareMainWindow);
     UnitsLogo logo;
     UnitsFrame frame(ids::window::mainFrame);
     UnitsClient client(ids::window::converterPanel, &frame, &frame);

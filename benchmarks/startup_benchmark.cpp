@@ -6,15 +6,27 @@
 // events. It runs the program (in the data folder, where the units file and
 // the help library lie) and the floor by turns, and records for each run,
 // from the moment it starts the process:
-//   - when the logo (400 × 300, undecorated) becomes viewable,
-//   - when the logo's sleep of 1.5 s ends (a probe loaded with LD_PRELOAD
-//     reports the end of every sleep of one second or more),
-//   - when the main window ("Metrona 1.21") becomes viewable,
-//   - when the floor's window becomes viewable.
+//   - when the logo (400 × 300, undecorated) becomes viewable, and when the
+//     program sends its first picture of it,
+//   - when the logo's sleep of 1.5 s ends,
+//   - when the main window ("Metrona 1.21") becomes viewable, and when the
+//     program sends its first picture of it: the frame with the converter
+//     panel in it, which the user waits for,
+//   - when the floor's window becomes viewable, and its first picture.
+// A probe loaded into both programs with LD_PRELOAD (startupprobe.c) reports
+// the end of every sleep of one second or more and the first picture sent to
+// each window.
 // Each program is ended with SIGTERM once its windows are on the screen.
 // All times are CLOCK_MONOTONIC.
 //
-//   build/benchmarks/startup_benchmark [--runs N] [--display] [--wm COMMAND]
+// The programs run with a session bus of their own, as in a desktop session
+// (Qt asks the bus when windows are shown), unless --no-bus is given.
+//
+// With --baseline, another build of the program runs by turns with them, for
+// figures before and after a change measured under the same load.
+//
+//   build/benchmarks/startup_benchmark [--runs N] [--display] [--wm COMMAND] [--no-bus]
+//                                      [--baseline PATH]
 
 #include <xcb/xcb.h>
 
@@ -191,7 +203,8 @@ pid_t start(const Launch &launch) {
 /// is measured, plus the given ones.
 std::vector<std::string> environmentWith(const std::vector<std::string> &added) {
   static const char *const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
-                                        "LD_PRELOAD=", "METRONA_SLEEP_PROBE_FD="};
+                                        "LD_PRELOAD=", "METRONA_PROBE_FD=",
+                                        "DBUS_SESSION_BUS_ADDRESS="};
   std::vector<std::string> environment;
   for (char **variable = environ; *variable; ++variable) {
     const std::string text = *variable;
@@ -206,6 +219,33 @@ std::vector<std::string> environmentWith(const std::vector<std::string> &added) 
 // ---------------------------------------------------------------------------
 // The X display
 
+/// Starts a server that reports what it serves as a line on the pipe (its
+/// write end already passed on); returns the line.
+std::string startServer(Launch &launch, Pipe &report, const char *name) {
+  launch.pipe = &report;
+  start(launch);
+  report.closeWrite();
+
+  std::string text;
+  const std::int64_t deadline = now() + 10'000'000'000;
+  while (text.find('\n') == std::string::npos) {
+    const std::int64_t left = deadline - now();
+    pollfd fd{report.read, POLLIN, 0};
+    const int ready = left > 0 ? ::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) : 0;
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready <= 0)
+      fail(std::string(name) + " did not report itself within 10 s. Its output:\n" +
+           tailOf(launch.log));
+    char buffer[256];
+    const ssize_t got = ::read(report.read, buffer, sizeof buffer);
+    if (got <= 0)
+      fail(std::string(name) + " could not start. Its output:\n" + tailOf(launch.log));
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text.substr(0, text.find('\n'));
+}
+
 /// Starts Xvfb on a free display number; returns the display's name.
 std::string startXvfb() {
   Pipe displayNumber;
@@ -214,32 +254,25 @@ std::string startXvfb() {
                       "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"};
   launch.environment = environmentWith({});
   launch.log = logFolder() / "xvfb.log";
-  launch.pipe = &displayNumber;
-  start(launch);
-  displayNumber.closeWrite();
+  return ":" + startServer(launch, displayNumber, "Xvfb");
+}
 
-  std::string text;
-  const std::int64_t deadline = now() + 10'000'000'000;
-  while (text.find('\n') == std::string::npos) {
-    const std::int64_t left = deadline - now();
-    pollfd fd{displayNumber.read, POLLIN, 0};
-    const int ready = left > 0 ? ::poll(&fd, 1, static_cast<int>(left / 1'000'000) + 1) : 0;
-    if (ready < 0 && errno == EINTR)
-      continue;
-    if (ready <= 0)
-      fail("Xvfb did not report a display within 10 s. Its output:\n" +
-           tailOf(logFolder() / "xvfb.log"));
-    char buffer[32];
-    const ssize_t got = ::read(displayNumber.read, buffer, sizeof buffer);
-    if (got <= 0)
-      fail("Xvfb could not start. Its output:\n" + tailOf(logFolder() / "xvfb.log"));
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  return ":" + text.substr(0, text.find('\n'));
+/// Starts a session bus of its own, as a desktop session has one: Qt asks it
+/// (for the accessibility bridge, for instance) when windows are shown.
+/// Returns its address.
+std::string startSessionBus() {
+  Pipe address;
+  Launch launch;
+  launch.arguments = {"dbus-daemon", "--session", "--nofork", "--nosyslog",
+                      "--print-address=" + std::to_string(address.childFd())};
+  launch.environment = environmentWith({});
+  launch.log = logFolder() / "dbus.log";
+  return startServer(launch, address, "The session bus (dbus-daemon)");
 }
 
 /// A window that became viewable.
 struct Viewable {
+  std::uint32_t window = 0;
   std::int64_t at = 0;
   int width = 0;
   int height = 0;
@@ -404,6 +437,7 @@ private:
     if (pidOf(window) != m_pid)
       return;
     Viewable seen;
+    seen.window = window;
     seen.at = at;
     if (xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
             m_connection, xcb_get_geometry(m_connection, window), nullptr)) {
@@ -460,11 +494,13 @@ struct Options {
   int runs = 15;
   int warmUps = 1;
   bool useDisplay = false;
+  bool sessionBus = true;
   std::string windowManager;
   int timeoutSeconds = 10;
   std::string program = METRONA_PROGRAM;
+  std::string baseline; // another build of the program, for figures before and after
   std::string floor = METRONA_FLOOR;
-  std::string probe = METRONA_SLEEP_PROBE;
+  std::string probe = METRONA_PROBE;
   std::string dataFolder = METRONA_DATA_FOLDER;
 };
 
@@ -484,22 +520,58 @@ std::string describe(const std::vector<Viewable> &windows) {
   return text;
 }
 
+/// What the probe in a program reported, in nanoseconds of CLOCK_MONOTONIC.
+struct ProbeReports {
+  std::vector<std::int64_t> sleepEnds;
+  std::map<std::uint32_t, std::int64_t> firstDrawn; // by window
+
+  void take(const std::string &line) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "sleep") {
+      std::int64_t at = 0;
+      if (words >> at)
+        sleepEnds.push_back(at);
+    } else if (kind == "draw") {
+      std::uint32_t window = 0;
+      std::int64_t at = 0;
+      if (words >> window >> at)
+        firstDrawn.emplace(window, at);
+    }
+  }
+  /// When the first picture was sent to window; 0 before.
+  std::int64_t drawn(std::uint32_t window) const {
+    const auto found = firstDrawn.find(window);
+    return found == firstDrawn.end() ? 0 : found->second;
+  }
+};
+
 /// Times of one run of the program, in nanoseconds after it was started.
 struct ProgramRun {
   std::int64_t logo = 0;
+  std::int64_t logoDrawn = 0;
   std::int64_t sleepEnd = 0;
   std::int64_t main = 0;
+  std::int64_t mainDrawn = 0;
+};
+
+/// Times of one run of the floor, in nanoseconds after it was started.
+struct FloorRun {
+  std::int64_t mapped = 0;
+  std::int64_t drawn = 0;
 };
 
 class Runner {
 public:
-  Runner(const Options &options, const std::string &display, MapWatcher &watcher)
-      : m_options(options), m_display(display), m_watcher(watcher) {}
+  /// environment: the display and the session bus for the programs.
+  Runner(const Options &options, std::vector<std::string> environment, MapWatcher &watcher)
+      : m_options(options), m_environment(std::move(environment)), m_watcher(watcher) {}
 
-  ProgramRun runProgram() {
+  ProgramRun runProgram(const std::string &executable) {
     ProgramRun result;
-    std::vector<std::int64_t> sleepEnds;
-    run(m_options.program, m_options.dataFolder, "program", sleepEnds, [&](std::int64_t started) {
+    ProbeReports reports;
+    run(executable, m_options.dataFolder, "program", reports, [&](std::int64_t started) {
       const auto &windows = m_watcher.viewable();
       const auto logo = std::find_if(windows.begin(), windows.end(), isLogo);
       const auto main = std::find_if(windows.begin(), windows.end(), [](const Viewable &window) {
@@ -507,28 +579,38 @@ public:
       });
       if (logo == windows.end())
         return "the map of the logo (400x300)";
-      if (sleepEnds.empty())
+      if (!reports.drawn(logo->window))
+        return "the first picture of the logo";
+      if (reports.sleepEnds.empty())
         return "the end of the logo's sleep";
       if (main == windows.end())
         return "the map of the main window (\"Metrona 1.21\")";
+      if (!reports.drawn(main->window))
+        return "the first picture of the main window";
       result.logo = logo->at - started;
-      result.sleepEnd = sleepEnds.front() - started;
+      result.logoDrawn = reports.drawn(logo->window) - started;
+      result.sleepEnd = reports.sleepEnds.front() - started;
       result.main = main->at - started;
+      result.mainDrawn = reports.drawn(main->window) - started;
       return "";
     });
     return result;
   }
 
-  std::int64_t runFloor() {
-    std::int64_t mapped = 0;
-    std::vector<std::int64_t> sleepEnds;
-    run(m_options.floor, m_options.dataFolder, "floor", sleepEnds, [&](std::int64_t started) {
+  FloorRun runFloor() {
+    FloorRun result;
+    ProbeReports reports;
+    run(m_options.floor, m_options.dataFolder, "floor", reports, [&](std::int64_t started) {
       if (m_watcher.viewable().empty())
         return "the map of the floor's window";
-      mapped = m_watcher.viewable().front().at - started;
+      const Viewable &window = m_watcher.viewable().front();
+      if (!reports.drawn(window.window))
+        return "the first picture of the floor's window";
+      result.mapped = window.at - started;
+      result.drawn = reports.drawn(window.window) - started;
       return "";
     });
-    return mapped;
+    return result;
   }
 
 private:
@@ -536,16 +618,18 @@ private:
   /// more to wait for (it returns what is still missing), then ends it.
   template <typename Missing>
   void run(const std::string &executable, const std::string &folder, const char *name,
-           std::vector<std::int64_t> &sleepEnds, Missing missing) {
+           ProbeReports &reports, Missing missing) {
     Pipe probe;
     Launch launch;
     launch.arguments = {executable};
     launch.folder = folder;
     launch.log = logFolder() / (std::string(name) + ".log");
     launch.pipe = &probe;
-    launch.environment = environmentWith(
-        {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb", "LD_PRELOAD=" + m_options.probe,
-         "METRONA_SLEEP_PROBE_FD=" + std::to_string(probe.childFd())});
+    std::vector<std::string> added = m_environment;
+    added.insert(added.end(),
+                 {"QT_QPA_PLATFORM=xcb", "LD_PRELOAD=" + m_options.probe,
+                  "METRONA_PROBE_FD=" + std::to_string(probe.childFd())});
+    launch.environment = environmentWith(added);
 
     m_watcher.clear();
     const std::int64_t started = now();
@@ -589,7 +673,7 @@ private:
         } else {
           probeText.append(buffer, static_cast<std::size_t>(got));
           for (std::size_t end; (end = probeText.find('\n')) != std::string::npos;) {
-            sleepEnds.push_back(std::stoll(probeText.substr(0, end)));
+            reports.take(probeText.substr(0, end));
             probeText.erase(0, end + 1);
           }
         }
@@ -599,7 +683,7 @@ private:
   }
 
   const Options &m_options;
-  std::string m_display;
+  std::vector<std::string> m_environment;
   MapWatcher &m_watcher;
 };
 
@@ -631,14 +715,51 @@ void printRatio(const char *label, double ratio) {
   std::printf("  %-42s %8.2f ×\n", label, ratio);
 }
 
+/// The figures of one program over the runs, in ms.
+struct Series {
+  std::vector<double> logo, logoDrawn, sleepEnd, main, mainAfterSleep, mainDrawn,
+      mainDrawnAfterSleep;
+
+  void add(const ProgramRun &run) {
+    logo.push_back(milliseconds(run.logo));
+    logoDrawn.push_back(milliseconds(run.logoDrawn));
+    sleepEnd.push_back(milliseconds(run.sleepEnd));
+    main.push_back(milliseconds(run.main));
+    mainAfterSleep.push_back(milliseconds(run.main - run.sleepEnd));
+    mainDrawn.push_back(milliseconds(run.mainDrawn));
+    mainDrawnAfterSleep.push_back(milliseconds(run.mainDrawn - run.sleepEnd));
+  }
+
+  void print(const Summary &floor, const Summary &floorDrawn) const {
+    const Summary logoSummary = summarise(logo);
+    const Summary logoDrawnSummary = summarise(logoDrawn);
+    const Summary afterSleep = summarise(mainAfterSleep);
+    const Summary drawnAfterSleep = summarise(mainDrawnAfterSleep);
+    printRow("logo mapped", logoSummary);
+    printRatio("logo mapped / floor mapped", logoSummary.median / floor.median);
+    printRow("logo drawn", logoDrawnSummary);
+    printRatio("logo drawn / floor drawn", logoDrawnSummary.median / floorDrawn.median);
+    printRow("logo's sleep ended", summarise(sleepEnd));
+    printRow("main window mapped", summarise(main));
+    printRow("main window mapped after the sleep ended", afterSleep);
+    printRatio("main mapped after sleep / floor mapped", afterSleep.median / floor.median);
+    printRow("main window drawn", summarise(mainDrawn));
+    printRow("main window drawn after the sleep ended", drawnAfterSleep);
+    printRatio("main drawn after sleep / floor drawn", drawnAfterSleep.median / floorDrawn.median);
+  }
+};
+
 [[noreturn]] void usage(int status) {
   std::fprintf(status ? stderr : stdout,
                "usage: startup_benchmark [options]\n"
                "  --runs N        runs of each program (default 15), after one warm-up run each\n"
                "  --display       use $DISPLAY instead of starting Xvfb\n"
+               "  --no-bus        run the programs without a session bus\n"
                "  --wm COMMAND    start this window manager first (e.g. openbox)\n"
                "  --timeout S     seconds a run may take until its windows are seen (default 10)\n"
                "  --program PATH  the program (default %s)\n"
+               "  --baseline PATH another build of the program, run by turns with it (for\n"
+               "                  figures before and after a change)\n"
                "  --floor PATH    the floor (default %s)\n"
                "  --data FOLDER   where the program runs (default %s)\n",
                METRONA_PROGRAM, METRONA_FLOOR, METRONA_DATA_FOLDER);
@@ -666,12 +787,16 @@ Options parse(int argc, char **argv) {
       options.runs = number(1);
     else if (argument == "--display")
       options.useDisplay = true;
+    else if (argument == "--no-bus")
+      options.sessionBus = false;
     else if (argument == "--wm")
       options.windowManager = value();
     else if (argument == "--timeout")
       options.timeoutSeconds = number(1);
     else if (argument == "--program")
       options.program = std::filesystem::absolute(value()).string();
+    else if (argument == "--baseline")
+      options.baseline = std::filesystem::absolute(value()).string();
     else if (argument == "--floor")
       options.floor = std::filesystem::absolute(value()).string();
     else if (argument == "--data")
@@ -688,9 +813,11 @@ Options parse(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   const Options options = parse(argc, argv);
+  if (!options.baseline.empty() && ::access(options.baseline.c_str(), X_OK) != 0)
+    fail("cannot find the baseline at " + options.baseline);
   for (const auto &[path, what, mode] : {std::tuple{options.program, "the program", X_OK},
                                          std::tuple{options.floor, "the floor", X_OK},
-                                         std::tuple{options.probe, "the sleep probe", R_OK}})
+                                         std::tuple{options.probe, "the probe", R_OK}})
     if (::access(path.c_str(), mode) != 0)
       fail(std::string("cannot find ") + what + " at " + path + " (build it first)");
   for (const char *file : {"metrona.unt", "metrona.hlp"})
@@ -714,6 +841,9 @@ int main(int argc, char **argv) {
     display = startXvfb();
   }
   MapWatcher watcher(display);
+  std::vector<std::string> environment = {"DISPLAY=" + display};
+  if (options.sessionBus)
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + startSessionBus());
 
   if (!options.windowManager.empty()) {
     Launch launch;
@@ -738,55 +868,73 @@ int main(int argc, char **argv) {
     }
   }
 
-  std::printf("Start-up on X display %s (%s), %s; %d runs of each program, interleaved, after "
-              "%d warm-up run%s.\n",
+  std::printf("Start-up on X display %s (%s), %s, %s; %d runs of each program, interleaved, "
+              "after %d warm-up run%s.\n",
               display.c_str(), watcher.screen().c_str(),
               options.windowManager.empty() ? "no window manager started"
                                             : ("window manager " + options.windowManager).c_str(),
+              options.sessionBus ? "a session bus" : "no session bus",
               options.runs, options.warmUps, options.warmUps == 1 ? "" : "s");
-  std::printf("Times in ms after the process was started.\n\n");
-  std::printf("  run    logo mapped   sleep ended   main mapped  (after sleep)  |  floor mapped\n");
+  std::printf("Times in ms after the process was started; in parentheses after the logo's "
+              "sleep ended. Drawn: the first picture sent to the window.\n\n");
+  std::printf("  run     logo mapped  logo drawn  sleep ended      main mapped        main drawn  |"
+              "  floor mapped  floor drawn\n");
   std::fflush(stdout);
 
-  Runner runner(options, display, watcher);
-  std::vector<double> logo, sleepEnd, main, mainAfterSleep, floor;
+  // The programs, the floor last; each round runs them in another order, so
+  // that none always runs right after another.
+  struct Measured {
+    std::string label;
+    std::string executable;
+    Series series;
+  };
+  std::vector<Measured> programs = {{"", options.program, {}}};
+  if (!options.baseline.empty())
+    programs.push_back({"b", options.baseline, {}});
+  std::vector<double> floor, floorDrawn;
+  Runner runner(options, environment, watcher);
   for (int i = -options.warmUps; i < options.runs; ++i) {
-    // The order within a pair alternates, so that neither program always
-    // runs right after the other.
-    ProgramRun program;
-    std::int64_t floorMapped = 0;
-    if (i % 2 == 0) {
-      program = runner.runProgram();
-      floorMapped = runner.runFloor();
-    } else {
-      floorMapped = runner.runFloor();
-      program = runner.runProgram();
+    const std::size_t count = programs.size() + 1;
+    std::vector<ProgramRun> runs(programs.size());
+    FloorRun floorRun;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t which = (k + static_cast<std::size_t>(i + options.warmUps)) % count;
+      if (which == programs.size())
+        floorRun = runner.runFloor();
+      else
+        runs[which] = runner.runProgram(programs[which].executable);
     }
     const bool warmUp = i < 0;
-    std::printf("  %-4s %12.1f %13.1f %13.1f  (%11.1f)  | %13.1f\n",
-                warmUp ? "warm" : std::to_string(i + 1).c_str(), milliseconds(program.logo),
-                milliseconds(program.sleepEnd), milliseconds(program.main),
-                milliseconds(program.main - program.sleepEnd), milliseconds(floorMapped));
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const ProgramRun &program = runs[p];
+      const std::string label = (warmUp ? std::string("warm") : std::to_string(i + 1)) +
+                                (programs[p].label.empty() ? "" : " " + programs[p].label);
+      std::printf("  %-6s %12.1f %11.1f %12.1f %8.1f (%6.1f) %8.1f (%6.1f)  | %13.1f %12.1f\n",
+                  label.c_str(), milliseconds(program.logo), milliseconds(program.logoDrawn),
+                  milliseconds(program.sleepEnd), milliseconds(program.main),
+                  milliseconds(program.main - program.sleepEnd), milliseconds(program.mainDrawn),
+                  milliseconds(program.mainDrawn - program.sleepEnd),
+                  milliseconds(floorRun.mapped), milliseconds(floorRun.drawn));
+      if (!warmUp)
+        programs[p].series.add(program);
+    }
     std::fflush(stdout);
     if (warmUp)
       continue;
-    logo.push_back(milliseconds(program.logo));
-    sleepEnd.push_back(milliseconds(program.sleepEnd));
-    main.push_back(milliseconds(program.main));
-    mainAfterSleep.push_back(milliseconds(program.main - program.sleepEnd));
-    floor.push_back(milliseconds(floorMapped));
+    floor.push_back(milliseconds(floorRun.mapped));
+    floorDrawn.push_back(milliseconds(floorRun.drawn));
   }
 
   const Summary floorSummary = summarise(floor);
-  const Summary logoSummary = summarise(logo);
-  const Summary afterSleepSummary = summarise(mainAfterSleep);
+  const Summary floorDrawnSummary = summarise(floorDrawn);
   std::printf("\nMedians [min … max]; the ratios are of the medians:\n");
   printRow("floor window mapped", floorSummary);
-  printRow("logo mapped", logoSummary);
-  printRatio("logo / floor", logoSummary.median / floorSummary.median);
-  printRow("logo's sleep ended", summarise(sleepEnd));
-  printRow("main window mapped", summarise(main));
-  printRow("main window mapped after the sleep ended", afterSleepSummary);
-  printRatio("main after sleep / floor", afterSleepSummary.median / floorSummary.median);
+  printRow("floor window drawn", floorDrawnSummary);
+  for (const Measured &program : programs) {
+    if (programs.size() > 1)
+      std::printf("\n %s:\n", program.label.empty() ? ("the program, " + program.executable).c_str()
+                                                   : ("b, the baseline, " + program.executable).c_str());
+    program.series.print(floorSummary, floorDrawnSummary);
+  }
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -10,13 +12,31 @@ ISleeper &sleeper() {
   return current;
 }
 
+std::vector<std::function<void()>> &preparations() {
+  static std::vector<std::function<void()>> pending;
+  return pending;
+}
+
 } // namespace
 
 void DosSleep(unsigned long milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (const std::function<void()> &work : std::exchange(preparations(), {})) {
+    try {
+      work();
+    } catch (...) {
+      // done again, and the failure met, where the thing is needed
+    }
+  }
   if (sleeper())
     sleeper()(milliseconds);
   else
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    std::this_thread::sleep_until(end);
+}
+
+void prepareDuringSleep(std::function<void()> work) {
+  if (work)
+    preparations().push_back(std::move(work));
 }
 
 ISleeper setSleeperForTesting(ISleeper replacement) {

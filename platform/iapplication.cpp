@@ -9,6 +9,10 @@
 #include <algorithm>
 
 ICurrentApplication::ICurrentApplication() {
+  // Menu bars lie in their frames, never in a global menu of the desktop:
+  // said before the application starts, no menu bar asks the session bus
+  // for one (a blocking call).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (!QApplication::instance()) {
     // The program takes no arguments; the window system gets only a name.
     static int argc = 1;

@@ -20,6 +20,12 @@ public:
   /// The window system's font for this face and size.
   QFont toQFont() const;
 
+  /// Loads the font and draws the given characters once, off screen,
+  /// touching no window: the first window that shows them then draws sooner.
+  const IFont &prepare(const IString &characters) const;
+  /// The same for the window system's default font (menus, for instance).
+  static void prepareDefault(const IString &characters);
+
 private:
   IString m_face;
   unsigned long m_points;

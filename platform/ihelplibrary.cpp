@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,39 @@ QString findLibrary(const QString &name) {
   return {};
 }
 
+bool isBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+struct Header {
+  unsigned long id = 0;
+  QString title;
+};
+
+/// A panel's header line, its ends trimmed: ".panel", blanks or tabs, a
+/// number of one to five digits, blanks or tabs, and the title.
+std::optional<Header> readHeader(const QString &line) {
+  static const QString keyword = QStringLiteral(".panel");
+  if (!line.startsWith(keyword))
+    return std::nullopt;
+  qsizetype at = keyword.size();
+  const auto skipBlanks = [&] {
+    const qsizetype start = at;
+    while (at < line.size() && isBlank(line[at]))
+      ++at;
+    return at > start;
+  };
+  if (!skipBlanks())
+    return std::nullopt;
+  const qsizetype digitsAt = at;
+  while (at < line.size() && line[at] >= u'0' && line[at] <= u'9')
+    ++at;
+  const qsizetype digits = at - digitsAt;
+  if (digits < 1 || digits > 5 || !skipBlanks() || at == line.size())
+    return std::nullopt;
+  return Header{line.mid(digitsAt, digits).toULong(), line.mid(at).trimmed()};
+}
+
 } // namespace
 
 IHelpLibrary IHelpLibrary::parse(const QByteArray &bytes) {
@@ -40,7 +74,6 @@ IHelpLibrary IHelpLibrary::parse(const QByteArray &bytes) {
   const QString text = decoder(bytes);
   if (decoder.hasError())
     throw IException("Die Hilfebibliothek ist kein UTF-8-Text.");
-  static const QRegularExpression header(QStringLiteral("^\\.panel\\s+(\\d{1,5})\\s+(\\S.*)$"));
 
   IHelpLibrary library;
   Panels &panels = library.m_panels;
@@ -58,16 +91,16 @@ IHelpLibrary IHelpLibrary::parse(const QByteArray &bytes) {
     if (line.startsWith(QLatin1Char('#')))
       continue;
     if (line.startsWith(QLatin1Char('.'))) {
-      const auto match = header.match(line.trimmed());
-      if (!match.hasMatch())
+      const std::optional<Header> header = readHeader(line.trimmed());
+      if (!header)
         throw fail("ungültige Steuerzeile");
-      const unsigned long id = match.captured(1).toULong();
+      const unsigned long id = header->id;
       if (id == 0 || id > 65535)
         throw fail("ungültige Nummer der Hilfeseite");
       if (panels.count(id))
         throw fail("doppelte Nummer der Hilfeseite");
       panel = &panels[id];
-      panel->title = IString(match.captured(2).trimmed());
+      panel->title = IString(header->title);
       block = nullptr;
       continue;
     }

@@ -183,6 +183,8 @@ IBaseListBox &IBaseListBox::deselectAll() {
   return *this;
 }
 
+void IBaseListBox::prepareAscendingOrder() { ::prepareAscendingOrder(); }
+
 IListBox::IListBox(unsigned long id, IWindow *parent, IWindow *owner,
                    const IRectangle &rectangle, const Style &style) {
   auto *list = new QListWidget(widgetForParent(parent));

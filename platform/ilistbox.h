@@ -39,6 +39,11 @@ public:
   IBaseListBox &selectAll();
   IBaseListBox &deselectAll();
 
+  /// Sets up the comparison of the ascending order (which the combination
+  /// boxes share), touching no window: the first sorted insertion is then
+  /// sooner.
+  static void prepareAscendingOrder();
+
 protected:
   IBaseListBox() = default;
   void initializeListBox(QListWidget *list, unsigned long id, IWindow *parent, IWindow *owner,

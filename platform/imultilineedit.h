@@ -4,6 +4,10 @@
 // program can always change it. The program gets the text with CR LF line
 // breaks; the clipboard gets it with the desktop's line feeds, so that every
 // program of the desktop pastes it as lines.
+//
+// The text that removeAll() and addLineAsLast() leave is there at once; the
+// field lays it out and redraws once for a run of such calls, before its next
+// other operation or event.
 
 #include "icontrol.h"
 #include "istring.h"
@@ -36,7 +40,8 @@ public:
   IMultiLineEdit &setReadOnly(bool readOnly = true);
   bool isReadOnly() const;
 
-  /// Deletes the whole text (also while the field is read-only).
+  /// Deletes the whole text (also while the field is read-only). What was
+  /// deleted cannot be brought back by undoing.
   IMultiLineEdit &removeAll();
   /// Appends text as the new last line: a line break first when the text
   /// is not empty, then the text, with no line break after it.

@@ -41,6 +41,11 @@ const QCollator &germanCollator() {
 
 } // namespace
 
+void prepareAscendingOrder() {
+  // The collation's rules are loaded by its first comparison.
+  germanCollator().compare(QStringLiteral("a"), QStringLiteral("b"));
+}
+
 int ascendingPlace(const QString &text, int count, const std::function<QString(int)> &itemAt) {
   // The items are in ascending order: the place is after the last item that
   // sorts before text or equal to it.

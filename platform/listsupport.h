@@ -18,6 +18,9 @@ class QWidget;
 /// (ä sorts with a, so "Länge" comes before "Leistung").
 int ascendingPlace(const QString &text, int count, const std::function<QString(int)> &itemAt);
 
+/// Sets up the comparison of ascending order ahead of its first use.
+void prepareAscendingOrder();
+
 /// The order of a list that holds items in ascending order once the texts
 /// added have been put in, one after the other, each at its ascending place
 /// (as ascendingPlace finds it): indexes into items followed by added.

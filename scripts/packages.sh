@@ -6,8 +6,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev l
           # the X protocol: the program asks the window manager for its
           # frames' decorations; the start-up benchmark watches the windows
           libxcb1-dev
-          # the start-up benchmark's virtual X display
-          xvfb
+          # the start-up benchmark's virtual X display and session bus
+          xvfb dbus-daemon
           # the sanitized tests and the fuzz targets: clang with its sanitizer
           # and libFuzzer runtimes, and the symbolizer that names the frames of
           # a report (leak suppressions match those names)

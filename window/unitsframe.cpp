@@ -9,12 +9,28 @@
 #include "imulticellcanvas.h"
 #include "ilistbox.h"
 #include "imultilineedit.h"
+#include "iresourcelibrary.h"
 #include "uhelphandler.h"
 #include "unitsabout.h"
 #include "unitsclient.h"
 #include "unitsearch.h"
 #include "unitsreference.h"
 #include "unitssearchdialog.h"
+
+#include <string>
+
+void prepareMainWindow() {
+  std::string codePage;
+  for (int byte = 0x20; byte <= 0xff; ++byte)
+    if (byte != 0x7f)
+      codePage += static_cast<char>(byte);
+  const IString characters = IString::fromCodePage850(codePage);
+  IFont::prepareDefault(characters); // the menu bar
+  IFont("Helv", 8).prepare(characters);
+  IResourceLibrary().loadIcon(ids::icon::main);
+  IResourceLibrary().loadBitmap(ids::bitmap::panel);
+  IListBox::prepareAscendingOrder();
+}
 
 UnitsFrame::UnitsFrame(unsigned long id)
     : IFrameWindow(id, IFrameWindow::defaultStyle() | IFrameWindow::icon), ICommandHandler(),

@@ -13,6 +13,13 @@ class IEntryField;
 class IHelpWindow;
 class IMultiCellCanvas;
 
+/// Makes ready, touching no window, what the main window and its converter
+/// panel need first: their fonts with every character they may show (those
+/// of code page 850, the units file's), the frame's icon, the panel's picture
+/// and the order of the sorted lists. Done while the logo waits, it brings the
+/// main window on screen sooner.
+void prepareMainWindow();
+
 class UnitsFrame : public IFrameWindow, public ICommandHandler {
 public:
   /// Builds the main window from resource id and shows it, centred on the

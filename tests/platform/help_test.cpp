@@ -81,6 +81,27 @@ TEST(IHelpLibrary, PanelsHaveTitlesParagraphsAndLists) {
   EXPECT_EQ(panel.blocks[1].lines, (std::vector<IString>{"Punkt eins", "Punkt zwei"}));
 }
 
+TEST(IHelpLibrary, HeaderLinesTakeBlanksAndTabsAroundTheNumber) {
+  struct Case {
+    std::string line;
+    unsigned long id;
+    const char *title;
+  };
+  const Case cases[] = {
+      {".panel 100 Titel", 100, "Titel"},
+      {".panel\t200\t\tTitel mit  zwei Blanks ", 200, "Titel mit  zwei Blanks"},
+      {".panel 00120 X", 120, "X"},
+      {".panel 65535 Letzte", 65535, "Letzte"},
+      {".panel 300 \xC2\xA0Titel", 300, "Titel"}, // a no-break space before the title
+  };
+  for (const Case &c : cases) {
+    const IHelpLibrary parsed = IHelpLibrary::parse(QByteArray::fromStdString(c.line + "\n"));
+    ASSERT_EQ(parsed.panels().size(), 1u) << c.line;
+    ASSERT_NE(parsed.panel(c.id), nullptr) << c.line;
+    EXPECT_EQ(parsed.panel(c.id)->title, IString(c.title)) << c.line;
+  }
+}
+
 TEST(IHelpLibrary, TextThatIsNoLibraryIsRefused) {
   const std::string cases[] = {
       "",                                     // no panel
@@ -88,9 +109,15 @@ TEST(IHelpLibrary, TextThatIsNoLibraryIsRefused) {
       "Text vorher\n.panel 100 Titel\n",      // text before the first panel
       ".panel Titel\n",                       // no number
       ".panel 100\n",                         // no title
+      ".panel 100 \n",                        // no title
+      ".panel100 Titel\n",                    // no blank before the number
+      ".panel 100Titel\n",                    // no blank after the number
+      ".panel 123456 Titel\n",                // six digits
+      ".panel 65536 Titel\n",                 // beyond the largest number
       ".panel 0 Titel\n",                     // no panel has number 0
       ".panel 100 A\n.panel 100 B\n",         // a number twice
       ".seite 100 Titel\n",                   // unknown line
+      ".panels 100 Titel\n",                  // unknown line
       ".panel 100 \xC3\n",                    // not UTF-8
   };
   for (const std::string &text : cases)

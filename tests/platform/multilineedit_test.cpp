@@ -9,12 +9,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-// A shown frame whose client is a read-only multi-line edit.
-class MultiLineEditTest : public testing::Test {
-protected:
-  MultiLineEditTest() {
+/// A shown frame of 300 × 200 whose client is a read-only multi-line edit.
+struct FieldInFrame {
+  FieldInFrame() {
     field = new IMultiLineEdit(ids::window::resultField, &frame, &frame);
     field->setAutoDeleteObject();
     field->setFont(IFont("Helv", 8));
@@ -23,13 +25,34 @@ protected:
     frame.sizeTo({300, 200});
     frame.show();
     QApplication::processEvents();
-    edit()->setFocus();
   }
   QPlainTextEdit *edit() const { return qobject_cast<QPlainTextEdit *>(field->widget()); }
 
   IFrameWindow frame{ids::window::mainFrame};
   IMultiLineEdit *field = nullptr;
 };
+
+class MultiLineEditTest : public testing::Test, public FieldInFrame {
+protected:
+  MultiLineEditTest() { edit()->setFocus(); }
+};
+
+/// Result lines as a request writes them: a line and an empty line each.
+std::vector<IString> resultLines(int results) {
+  std::vector<IString> lines;
+  for (int i = 1; i <= results; ++i) {
+    lines.push_back(IString(QString("%1.5 km").arg(i)));
+    lines.push_back(IString());
+  }
+  return lines;
+}
+
+IString joined(const std::vector<IString> &lines) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += (i ? "\r\n" : "") + lines[i].toQString();
+  return IString(text);
+}
 
 } // namespace
 
@@ -87,4 +110,90 @@ TEST_F(MultiLineEditTest, CopyAndCutPutTheSelectionOnTheClipboardWithTheDesktops
   field->cut(0);
   EXPECT_EQ(QApplication::clipboard()->text(), QString("1.5 km"));
   EXPECT_EQ(field->text(), IString("\r\n\r\n1500 m\r\n"));
+}
+
+// The program's changes to the field are laid out and shown as one; what is
+// shown and what every operation sees must be the whole text all the same.
+TEST(MultiLineEdit, LinesWrittenOneByOneAreShownAsTheWholeTextWouldBe) {
+  for (const int results : {3, 30}) { // within the field, and beyond its height
+    const std::vector<IString> lines = resultLines(results);
+    FieldInFrame whole;
+    whole.field->setText(joined(lines));
+    QApplication::processEvents();
+    FieldInFrame written;
+    written.field->addLineAsLast("an old result that goes");
+    for (QPlainTextEdit *edit : {whole.edit(), written.edit()}) {
+      edit->setFocusPolicy(Qt::NoFocus); // neither draws a text cursor
+      edit->clearFocus();
+    }
+    QApplication::processEvents();
+
+    written.field->removeAll();
+    for (const IString &line : lines)
+      written.field->addLineAsLast(line);
+    // Drawn before the message loop runs again, as a box shown next would.
+    EXPECT_EQ(written.edit()->grab().toImage(), whole.edit()->grab().toImage()) << results;
+    EXPECT_EQ(written.edit()->toPlainText(), whole.edit()->toPlainText()) << results;
+
+    whole.field->setCursorAtEnd();
+    written.field->setCursorAtEnd();
+    QApplication::processEvents();
+    EXPECT_EQ(written.edit()->grab().toImage(), whole.edit()->grab().toImage()) << results;
+    EXPECT_EQ(written.field->text(), joined(lines)) << results;
+  }
+}
+
+TEST_F(MultiLineEditTest, TheUserWorksOnTheWholeTextRightAfterTheProgramWroteIt) {
+  field->addLineAsLast("alt");
+  field->removeAll();
+  field->addLineAsLast("1.5 km");
+  field->addLineAsLast("");
+  QTest::keyClick(edit(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(field->selectedText(), IString("1.5 km\r\n"));
+  field->removeAll();
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->text(), IString());
+}
+
+TEST_F(MultiLineEditTest, RedrawsItselfOnceTheProgramHasWritten) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } counter;
+  edit()->viewport()->installEventFilter(&counter);
+  field->removeAll();
+  field->addLineAsLast("1500 m");
+  // The message loop alone (no event for the field) brings the new text on
+  // screen, within a few rounds.
+  for (int round = 0; round < 10 && counter.paints == 0; ++round)
+    QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+}
+
+TEST_F(MultiLineEditTest, UndoNeverBringsBackTextTheProgramRemoved) {
+  field->setReadOnly(false);
+  field->setCursorAtEnd();
+  QTest::keyClicks(edit(), "getippt");
+  field->removeAll();
+  field->addLineAsLast("1500 m");
+  field->setCursorAtEnd();
+  for (int undo = 0; undo < 3; ++undo) {
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(field->text().toQString().contains("getippt")) << undo;
+  }
+  const IString before = field->text();
+  QTest::keyClicks(edit(), "!");
+  QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier); // the user's own typing
+  EXPECT_EQ(field->text(), before);
+}
+
+TEST(MultiLineEdit, GoesWithItsWindowWhileTheProgramsLinesAreBeingLaidOut) {
+  auto field = std::make_unique<FieldInFrame>();
+  field->field->removeAll();
+  field->field->addLineAsLast("1500 m");
+  field.reset();
+  QApplication::processEvents(); // nothing is left to finish the lines
 }

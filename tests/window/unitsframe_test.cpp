@@ -74,6 +74,18 @@ TEST_F(MainWindow, IsShownCentredAtItsDefaultSizeWithTitleIconAndHelp) {
   EXPECT_EQ(help->title(), IString("Metrona - Hilfe"));
 }
 
+TEST(PreparingTheMainWindow, TouchesNoWindowAndHandlesNoMessage) {
+  // It runs while the logo waits, when no message may be handled.
+  bool handled = false;
+  QMetaObject::invokeMethod(qApp, [&] { handled = true; }, Qt::QueuedConnection);
+  const int widgets = static_cast<int>(QApplication::allWidgets().size());
+  prepareMainWindow();
+  EXPECT_EQ(static_cast<int>(QApplication::allWidgets().size()), widgets);
+  EXPECT_FALSE(handled);
+  QApplication::processEvents();
+  EXPECT_TRUE(handled);
+}
+
 TEST_F(MainWindow, IsCentredWithTruncatingDivisionsAndNeverClamped) {
   struct Case {
     ISize desktop;
