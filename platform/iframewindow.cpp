@@ -224,9 +224,10 @@ IFrameWindow &IFrameWindow::setClient(IWindow *client) {
     delete m_space;
     m_space = nullptr;
   }
-  if (m_client && m_client->widget())
-    m_layout->removeWidget(m_client->widget());
+  if (IWindow *previous = this->client())
+    m_layout->removeWidget(previous->widget());
   m_client = client;
+  m_clientWidget = client ? client->widget() : nullptr;
   if (!client || !client->widget()) {
     m_space = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_layout->insertItem(0, m_space);
@@ -244,8 +245,8 @@ IFrameWindow &IFrameWindow::setClient(IWindow *client) {
 }
 
 QWidget *IFrameWindow::focusTarget() const {
-  if (m_client && m_client->widget())
-    return m_client->focusTarget();
+  if (IWindow *current = client())
+    return current->focusTarget();
   return widget();
 }
 

@@ -15,6 +15,8 @@
 #include "iresourcelibrary.h"
 #include "iwindow.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -91,7 +93,8 @@ public:
   /// Makes client the frame's client. When the frame itself has the focus,
   /// it goes on to the client.
   IFrameWindow &setClient(IWindow *client);
-  IWindow *client() const { return m_client; }
+  /// The client; null once the client's window is gone.
+  IWindow *client() const { return m_clientWidget ? m_client : nullptr; }
 
   /// The focus given to the frame goes to its client, once it has one.
   QWidget *focusTarget() const override;
@@ -150,6 +153,7 @@ private:
   void setMenuBarWidget(QWidget *menuBar);
 
   IWindow *m_client = nullptr;
+  QPointer<QObject> m_clientWidget; // tells whether m_client still has its window
   QVBoxLayout *m_layout = nullptr;
   QSpacerItem *m_space = nullptr; // in the client's place while there is no client
   Style m_style = 0;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,4 +278,16 @@ TEST(ICurrentApplication, LoopEndsWhenTheLastFrameOfTheWindowListIsClosed) {
   EXPECT_EQ(log, std::vector<std::string>{"closed"});
   EXPECT_FALSE(main.isValid()); // closed and destroyed when run returns
   EXPECT_FALSE(logo.isValid());
+}
+
+TEST(IFrameWindow, ForgetsAClientWhoseWindowIsGoneAndTakesANewOne) {
+  IFrameWindow frame(ids::window::mainFrame);
+  auto first = std::make_unique<WidgetWindow>(new QWidget(frame.widget()), 10, &frame);
+  frame.setClient(first.get());
+  EXPECT_EQ(frame.client(), first.get());
+  first.reset();
+  EXPECT_EQ(frame.client(), nullptr);
+  WidgetWindow second(new QWidget(frame.widget()), 11, &frame);
+  frame.setClient(&second);
+  EXPECT_EQ(frame.client(), &second);
 }
