@@ -124,12 +124,7 @@ TEST_F(CountLine, ACountBeyondTheLinesOfTheFileIsUnusable) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     writeRaw(c.bytes);
-    UnitsDatabase database("metrona.unt");
-    const IString *names = database.readCategories();
-    const std::int32_t count = database.readCategoryCount();
-    ASSERT_EQ(count, static_cast<std::int32_t>(c.categories.size()));
-    EXPECT_EQ(utf8Names(names, count), c.categories);
-    expectReadErrors(c.boxes);
+    expectStartUpCategories(c.categories, c.boxes);
   }
 }
 
@@ -197,13 +192,7 @@ TEST_F(CategoryNames, AsManyNamesAsTheCountSays) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     write(c.text);
-    UnitsDatabase database("metrona.unt");
-    // As at start-up: the names, then the count for as many of them.
-    const IString *names = database.readCategories();
-    const std::int32_t count = database.readCategoryCount();
-    ASSERT_EQ(count, static_cast<std::int32_t>(c.names.size()));
-    EXPECT_EQ(utf8Names(names, count), c.names);
-    expectReadErrors(c.boxes);
+    expectStartUpCategories(c.names, c.boxes);
   }
 }
 

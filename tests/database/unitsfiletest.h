@@ -44,6 +44,18 @@ protected:
     m_boxes.clear();
   }
 
+  /// Reads the categories as the panel does at start-up (the names, then the
+  /// count for as many of them) and expects these names and this many
+  /// read-error boxes.
+  void expectStartUpCategories(const std::vector<std::string> &names, std::size_t readErrors) {
+    UnitsDatabase database("metrona.unt");
+    const IString *read = database.readCategories();
+    const std::int32_t count = database.readCategoryCount();
+    ASSERT_EQ(count, static_cast<std::int32_t>(names.size()));
+    EXPECT_EQ(utf8Names(read, count), names);
+    expectReadErrors(readErrors);
+  }
+
   /// What "Ausführen" does: reads the count, builds that many target targetNames
   /// (slot i holds targets[i], the rest the empty text), reads the count
   /// again, converts, reads the count a third time, takes the results of all
