@@ -6,19 +6,16 @@
 
 #include "istring.h"
 #include "unitsearch.h"
+#include "unitsfilefixture.h"
 
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace {
-
-std::string unitsFile;
 
 /// Whether some line of file that begins with "<" names category: the text
 /// after the "<" up to the line's first ">", or the empty name when there is
@@ -42,12 +39,7 @@ bool hasHeaderOf(std::string_view file, std::string_view category) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  // An absolute path in a folder made once: libFuzzer's own paths stay as
-  // they are.
-  static QTemporaryDir folder;
-  if (!folder.isValid())
-    __builtin_trap();
-  unitsFile = folder.filePath("metrona.unt").toStdString();
+  fuzzUnitsFile(); // the folder, made once
   return 0;
 }
 
@@ -56,15 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::size_t lineEnd = std::min(input.find('\n'), input.size());
   const std::string_view search = input.substr(0, lineEnd);
   const std::string_view file = input.substr(std::min(lineEnd + 1, input.size()));
-  {
-    std::ofstream out(unitsFile, std::ios::binary | std::ios::trunc);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    if (!out)
-      __builtin_trap();
-  }
+  writeFuzzUnitsFile(file);
 
   const IString searchText = IString::fromCodePage850(search);
-  const UnitSearchResult result = findUnitCategory(unitsFile.c_str(), searchText);
+  const UnitSearchResult result = findUnitCategory(fuzzUnitsFile().c_str(), searchText);
   if (searchText.isEmpty() && result.found)
     __builtin_trap(); // an empty text finds nothing
   if (!result.found && !result.category.isEmpty())

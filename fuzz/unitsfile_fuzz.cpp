@@ -6,13 +6,12 @@
 
 #include "imessagebox.h"
 #include "unitsdatabase.h"
+#include "unitsfilefixture.h"
 
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ namespace {
 // The categories after these are not read: more of them only repeat the
 // same paths.
 constexpr std::int32_t categoriesRead = 50;
-
-std::string unitsFile;
 
 IMessageBox::Response expectReadError(const IMessageBox::Request &request) {
   if (request.title != IString("Einheitendatei laden") ||
@@ -41,26 +38,16 @@ std::int32_t lineCount(const std::uint8_t *data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  // The file lies in a temporary folder that is made once and removed at
-  // the end. Its path is absolute: libFuzzer's own paths stay as they are.
-  static QTemporaryDir folder;
-  if (!folder.isValid())
-    __builtin_trap();
-  unitsFile = folder.filePath("metrona.unt").toStdString();
+  fuzzUnitsFile(); // the folder, made once
   IMessageBox::setPresenter(expectReadError);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  {
-    std::ofstream out(unitsFile, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-    if (!out)
-      __builtin_trap();
-  }
+  writeFuzzUnitsFile(std::string_view(reinterpret_cast<const char *>(data), size));
   const std::int32_t lines = lineCount(data, size);
 
-  UnitsDatabase database(unitsFile.c_str());
+  UnitsDatabase database(fuzzUnitsFile().c_str());
   if (database.readCategoryCount() > lines)
     __builtin_trap();
   const IString *categories = database.readCategories();
