@@ -123,6 +123,15 @@ double IString::asDouble() const {
   return strtod_l(bytes.c_str(), nullptr, cLocale());
 }
 
+IString IString::shortened(std::size_t longest) const {
+  if (length() <= longest)
+    return *this;
+  auto kept = static_cast<qsizetype>(longest - 1);
+  if (kept > 0 && m_text.at(kept - 1).isHighSurrogate())
+    --kept;
+  return IString(m_text.left(kept) + QChar(0x2026));
+}
+
 IString IString::lowerCaseAToZ() const {
   QString lowered = m_text;
   for (QChar &c : lowered)

@@ -50,6 +50,11 @@ public:
   /// text does not begin with a number.
   double asDouble() const;
 
+  /// At most longest characters (longest > 0): a longer text keeps its
+  /// first longest − 1 characters and ends in "…"; no character is cut in
+  /// halves. What a window shows of a text that may be megabytes long.
+  IString shortened(std::size_t longest) const;
+
   /// A copy in which only the letters A to Z are made lower case.
   IString lowerCaseAToZ() const;
 

@@ -113,12 +113,7 @@ std::vector<int> ascendingMerge(const QStringList &items, const QStringList &add
 }
 
 QString shownText(const QString &text, int longest) {
-  if (text.size() <= longest)
-    return text;
-  qsizetype kept = longest - 1;
-  if (text.at(kept - 1).isHighSurrogate())
-    --kept; // a character is not cut in halves
-  return text.left(kept) + QChar(0x2026);
+  return IString(text).shortened(static_cast<std::size_t>(longest)).toQString();
 }
 
 IException noSuchItem(unsigned long index) {

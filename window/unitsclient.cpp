@@ -45,10 +45,9 @@ IString symbolOf(const IString &name) {
   const std::size_t close = name.indexOf(QChar(u')'));
   if (close <= open)
     return IString();
-  const std::size_t length = close - open - 1;
-  if (length <= longestShownSymbol)
-    return name.subString(open + 1, length);
-  return name.subString(open + 1, longestShownSymbol - 1) + IString("…");
+  // One character more than is shown tells that the symbol is longer.
+  const std::size_t length = std::min(close - open - 1, longestShownSymbol + 1);
+  return name.subString(open + 1, length).shortened(longestShownSymbol);
 }
 
 } // namespace

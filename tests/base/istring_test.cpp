@@ -100,3 +100,20 @@ TEST(CodePage850, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(IString("Ω‰").toCodePage850(), "??");
   EXPECT_EQ(IString("Länge").toCodePage850(), "L\x84nge");
 }
+
+TEST(IString, ShortenedKeepsTheBeginningAndEndsInAnEllipsis) {
+  struct Case {
+    QString text;
+    std::size_t longest;
+    QString expected;
+  };
+  const QString pair = QString::fromUtf8("\xF0\x9D\x84\x9E"); // one character, two halves
+  const Case cases[] = {
+      {"Meter", 5, "Meter"},
+      {"Meter", 4, QString("Met") + QChar(0x2026)},
+      {"", 1, ""},
+      {"ab" + pair + "cd", 4, "ab" + QString(QChar(0x2026))}, // not cut in halves
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IString(c.text).shortened(c.longest).toQString(), c.expected) << c.longest;
+}
