@@ -181,22 +181,23 @@ void IFrameWindow::loadDialogTemplate(unsigned long id, IWindow *parent, IWindow
       throw IException(IString("Die Dialogschablone ") + IString(static_cast<int>(id)) +
                        IString(" wurde nicht gefunden."));
     // A page without its template: an empty page.
-    initializeFrame(id, 0, parent, owner);
-    m_isDialog = true;
+    initializeFrame(id, dialogResource, parent, owner);
     widget()->hide();
     return;
   }
-  initializeFrame(id, styleOfTemplate(dialog->frameFlags), parent, owner);
-  m_isDialog = true;
+  initializeFrame(id, styleOfTemplate(dialog->frameFlags) | dialogResource, parent, owner);
   QWidget *frame = widget();
   frame->setWindowTitle(QString::fromUtf8(dialog->text));
+  // A dialog's title bar shows the icon of its owner's window.
+  if (topLevel && owner && owner->widget())
+    frame->setWindowIcon(owner->widget()->window()->windowIcon());
   if (dialog->font)
     presentationFont(dialog->font).setWindowFont(this);
 
   const IDialogUnits units;
   const resources::DialogRect &rect = dialog->rect;
   const int parentHeight = topLevel ? desktopWindow()->size().height : parent->size().height;
-  frame->resize(units.toPixelsX(rect.cx), units.toPixelsY(rect.cy));
+  sizeWidgetTo({units.toPixelsX(rect.cx), units.toPixelsY(rect.cy)});
   const IPoint upperLeft{units.toPixelsX(rect.x), parentHeight - units.toPixelsY(rect.y + rect.cy)};
   if (topLevel)
     moveTo(upperLeft);

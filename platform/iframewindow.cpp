@@ -1,11 +1,11 @@
 #include "iframewindow.h"
 
-#include "framemargins.h"
 #include "iapplication.h"
 #include "iframehelp.h"
 #include "iframekeys.h"
 #include "ids.h"
 #include "resourcetables.h"
+#include "windowmanager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QMetaObject>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -52,10 +53,18 @@ void forgetListedFrame(QWidget *frame) {
 /// The frame window's widget.
 class FrameWidget : public QFrame {
 public:
-  FrameWidget(QWidget *parent, Qt::WindowFlags flags, IFrameWindow *frame, bool listed)
-      : QFrame(parent, flags), m_frame(frame) {
+  /// A dialog is a top-level frame from a dialog template; a fixed frame is
+  /// a top-level frame without a sizing border.
+  FrameWidget(QWidget *parent, Qt::WindowFlags flags, IFrameWindow *frame, bool listed,
+              bool dialog, bool fixedSize)
+      : QFrame(parent, flags), m_frame(frame), m_dialog(dialog), m_fixedSize(fixedSize) {
     if (listed)
       listedFrames().push_back(this);
+    m_withdrawalCheck.setInterval(withdrawalCheckMs);
+    QObject::connect(&m_withdrawalCheck, &QTimer::timeout, this, [this] {
+      if (windowHandle() && !windowHandle()->isExposed())
+        mapAgainIfWithdrawn(this);
+    });
   }
   ~FrameWidget() override {
     forgetListedFrame(this);
@@ -64,6 +73,68 @@ public:
 
   /// The object is going; its window may outlive it for a moment.
   void forgetFrame() { m_frame = nullptr; }
+
+  /// A dialog is mapped once, complete, and never withdrawn and mapped again
+  /// for its modal run: a window manager can take the withdrawal of a window
+  /// for newer than the request to map it again, and then never shows it.
+  /// So a dialog shown outside a modal run is shown for the program (its
+  /// state, its focus, its show events) but waits to be mapped until the
+  /// program next waits for input, or until a modal run or refresh() maps
+  /// it. Other frames are mapped when they are shown.
+  void setVisible(bool visible) override {
+    if (visible && m_dialog && isWindow() && !isVisible()) {
+      setAttribute(Qt::WA_DontShowOnScreen);
+      QFrame::setVisible(true);
+      QMetaObject::invokeMethod(this, &FrameWidget::putOnScreen, Qt::QueuedConnection);
+      return;
+    }
+    QFrame::setVisible(visible);
+  }
+
+  /// Whether the window system shows the frame: shown, and not waiting to
+  /// be mapped.
+  bool isOnScreen() const { return isVisible() && !testAttribute(Qt::WA_DontShowOnScreen); }
+
+  /// Maps a frame that waits to be mapped.
+  void putOnScreen() {
+    if (!testAttribute(Qt::WA_DontShowOnScreen))
+      return;
+    const bool shown = isVisible();
+    QFrame::setVisible(false); // the window system has not seen it yet
+    leaveWaiting();
+    if (shown)
+      QFrame::setVisible(true);
+  }
+
+  /// Shows the frame application-modal. The modality takes effect as the
+  /// window is mapped: a frame that waits to be mapped is mapped now; one
+  /// on the screen already is withdrawn and mapped again. While it runs
+  /// modally, a window that the window system withdrew is mapped again, so
+  /// that the frames it blocks never wait behind nothing.
+  void showModal() {
+    if (isVisible())
+      QFrame::setVisible(false);
+    leaveWaiting();
+    setWindowModality(Qt::ApplicationModal);
+    QFrame::setVisible(true);
+    m_withdrawalCheck.start();
+  }
+
+  void endModal() {
+    m_withdrawalCheck.stop();
+    hide();
+    setWindowModality(Qt::NonModal);
+  }
+
+  /// The frame's size without the window manager's decorations; a fixed
+  /// frame keeps it as its fixed size, so that the window manager offers no
+  /// way to change it.
+  void setFrameSize(const QSize &size) {
+    if (m_fixedSize)
+      setFixedSize(size);
+    else
+      resize(size);
+  }
 
   /// A whole-window size waiting for the window manager's decorations to be
   /// known (where they cannot be known before the window has been shown).
@@ -84,7 +155,7 @@ public:
   /// its size takes the decorations that it is expected to get.
   QRect wholeGeometry() const {
     const QRect whole = frameGeometry();
-    if (whole != geometry() || isVisible() || !m_expectedDecorations)
+    if (whole != geometry() || isOnScreen() || !m_expectedDecorations)
       return whole;
     return QRect(pos(), size().grownBy(*m_expectedDecorations));
   }
@@ -103,8 +174,12 @@ protected:
 
   bool event(QEvent *event) override {
     const bool result = QFrame::event(event);
-      switch (event->type()) {
+    switch (event->type()) {
     case QEvent::Show:
+      // Sent before the window is mapped.
+      keepAboveOwner();
+      applyPendingWholeSize();
+      break;
     case QEvent::Move:
     case QEvent::WindowActivate:
       applyPendingWholeSize();
@@ -116,8 +191,35 @@ protected:
   }
 
 private:
+  /// A window that is not on the screen while it runs modally is asked
+  /// about this often.
+  static constexpr int withdrawalCheckMs = 250;
+
+  /// A frame that waited to be mapped is mapped where the program placed
+  /// it: its frame's upper-left corner, decorations included, which the
+  /// wait has made the window's own corner.
+  void leaveWaiting() {
+    if (!testAttribute(Qt::WA_DontShowOnScreen))
+      return;
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (QWindow *window = windowHandle(); window && m_placed) {
+      move(*m_placed); // where the window system knows the decorations now
+      window->setFramePosition(*m_placed); // where it learns them as it maps
+    }
+  }
+
+  /// The window manager keeps a top-level frame above its owner's window.
+  void keepAboveOwner() {
+    IWindow *owner = m_frame ? m_frame->owner() : nullptr;
+    if (!isWindow() || !owner || !owner->widget() || !windowHandle())
+      return;
+    QWidget *ownerWindow = owner->widget()->window();
+    ownerWindow->winId();
+    windowHandle()->setTransientParent(ownerWindow->windowHandle());
+  }
+
   void applyPendingWholeSize() {
-    if (!m_pendingWholeSize.isValid() || !isVisible())
+    if (!m_pendingWholeSize.isValid() || !isOnScreen())
       return;
     const QSize decorations = frameGeometry().size() - size();
     if (decorations.isEmpty())
@@ -126,12 +228,15 @@ private:
     m_pendingWholeSize = QSize();
     // Keep the window where it was placed: some window systems move a window
     // that reaches past the screen's edge when only its size changes.
-    resize(wanted - decorations);
+    setFrameSize(wanted - decorations);
     if (QWindow *window = windowHandle(); window && m_placed)
       window->setFramePosition(*m_placed);
   }
 
   IFrameWindow *m_frame;
+  const bool m_dialog;
+  const bool m_fixedSize;
+  QTimer m_withdrawalCheck;
   QSize m_pendingWholeSize;
   bool m_askedForDecorations = false;
   std::optional<QMargins> m_expectedDecorations;
@@ -140,6 +245,8 @@ public:
   /// Where the program placed the window (its frame's upper-left corner).
   std::optional<QPoint> m_placed;
 };
+
+FrameWidget *frameWidget(const IWindow *frame) { return static_cast<FrameWidget *>(frame->widget()); }
 
 } // namespace
 
@@ -159,7 +266,7 @@ IFrameWindow::IFrameWindow(unsigned long id, const Style &style, IWindow *parent
 }
 
 IFrameWindow::~IFrameWindow() {
-  if (auto *frame = static_cast<FrameWidget *>(widget()))
+  if (FrameWidget *frame = frameWidget(this))
     frame->forgetFrame();
 }
 
@@ -170,7 +277,12 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
   // A frame whose parent is a window (a notebook's page) is a child window;
   // any other is a window of its own on the desktop.
   const bool child = widgetForParent(parent) != nullptr;
+  const bool dialog = !child && (style & dialogResource);
   Qt::WindowFlags flags = child ? Qt::Widget : Qt::Window;
+  if (dialog)
+    flags = Qt::Dialog; // told to the window manager as a dialog
+  else if (!child && !(style & windowList))
+    flags = Qt::Tool;
   if (!child) {
     // Only the decorations of the style: a title bar without a system menu
     // has no buttons.
@@ -184,11 +296,10 @@ void IFrameWindow::initializeFrame(unsigned long id, const Style &style, IWindow
       flags |= Qt::WindowMaximizeButtonHint;
     if (!(style & titleBar))
       flags |= Qt::FramelessWindowHint;
-    if (!(style & windowList))
-      flags |= Qt::Tool;
   }
   auto *frame = new FrameWidget(widgetForParent(parent), flags, this,
-                                !child && (style & windowList));
+                                !child && (style & windowList), dialog,
+                                !child && !(style & sizingBorder));
   frame->setAttribute(Qt::WA_DeleteOnClose);
   if (!(style & titleBar)) {
     // Without the window manager's decorations the frame draws its border.
@@ -283,7 +394,7 @@ IFrameWindow &IFrameWindow::close() {
 }
 
 IWindow &IFrameWindow::moveTo(const IPoint &position) {
-  if (auto *frame = static_cast<FrameWidget *>(widget())) {
+  if (FrameWidget *frame = frameWidget(this)) {
     frame->m_placed = QPoint(position.x, position.y);
     frame->move(position.x, position.y);
   }
@@ -291,7 +402,7 @@ IWindow &IFrameWindow::moveTo(const IPoint &position) {
 }
 
 IWindow &IFrameWindow::sizeTo(const ISize &size) {
-  auto *frame = static_cast<FrameWidget *>(widget());
+  FrameWidget *frame = frameWidget(this);
   if (!frame)
     return *this;
   // The window manager's decorations, where there are any, are part of the
@@ -300,19 +411,19 @@ IWindow &IFrameWindow::sizeTo(const ISize &size) {
   // the size is applied again when they are.
   QSize decorations = frame->frameGeometry().size() - frame->size();
   bool known = !decorations.isEmpty() || !(m_style & titleBar) || !frame->isWindow();
-  if (!known && !frame->isVisible()) {
+  if (!known && !frame->isOnScreen()) {
     if (const std::optional<QMargins> expected = frame->expectedDecorations()) {
       decorations = QSize(expected->left() + expected->right(), expected->top() + expected->bottom());
       known = true;
     }
   }
-  frame->resize(size.width - decorations.width(), size.height - decorations.height());
+  frame->setFrameSize({size.width - decorations.width(), size.height - decorations.height()});
   frame->setPendingWholeSize(known ? QSize() : QSize(size.width, size.height));
   return *this;
 }
 
 ISize IFrameWindow::size() const {
-  const auto *frame = static_cast<const FrameWidget *>(widget());
+  const FrameWidget *frame = frameWidget(this);
   if (!frame)
     return {};
   const QSize whole = frame->wholeGeometry().size();
@@ -329,10 +440,16 @@ IWindow &IFrameWindow::setBackgroundColor(const IColor &color) {
   return *this;
 }
 
+void IFrameWindow::sizeWidgetTo(const ISize &size) {
+  if (FrameWidget *frame = frameWidget(this))
+    frame->setFrameSize({size.width, size.height});
+}
+
 IFrameWindow &IFrameWindow::refresh() {
-  QWidget *frame = widget();
+  FrameWidget *frame = frameWidget(this);
   if (!frame || !frame->isVisible())
     return *this;
+  frame->putOnScreen();
   // Wait (not for ever) until the window system shows the window, then draw
   // it and hand the picture over.
   QElapsedTimer waited;
@@ -345,35 +462,21 @@ IFrameWindow &IFrameWindow::refresh() {
 }
 
 unsigned long IFrameWindow::showModally() {
-  QWidget *frame = widget();
+  FrameWidget *frame = frameWidget(this);
   if (!frame)
     return 0;
   const bool topLevel = frame->isWindow();
   Modal modal;
   Modal *outer = m_modal;
   m_modal = &modal;
-  // The modality of a window takes effect when it is shown: a dialog that
-  // its template showed already is shown again.
-  if (frame->isVisible())
-    frame->hide();
-  frame->setWindowModality(Qt::ApplicationModal);
-  // The window manager keeps the dialog above its owner.
-  if (IWindow *ownerWindow = owner(); ownerWindow && ownerWindow->widget() && frame->isWindow()) {
-    frame->winId();
-    ownerWindow->widget()->window()->winId();
-    if (QWindow *handle = frame->windowHandle())
-      handle->setTransientParent(ownerWindow->widget()->window()->windowHandle());
-  }
-  frame->show();
+  frame->showModal();
   // The modal window takes the input at once: its focus window (the first
   // item of a dialog that takes the focus) gets the keys.
   frame->activateWindow();
   ICurrentApplication::current().runNested(modal.loop);
   m_modal = outer;
-  if (QWidget *still = widget()) {
-    still->hide();
-    still->setWindowModality(Qt::NonModal);
-  }
+  if (FrameWidget *still = frameWidget(this))
+    still->endModal();
   // The owner's window takes input again.
   if (IWindow *ownerWindow = owner(); ownerWindow && ownerWindow->widget() && topLevel) {
     QWidget *ownerFrame = ownerWindow->widget()->window();
@@ -401,7 +504,7 @@ IFrameWindow &IFrameWindow::setAcceleratorHandle(const IAccelTblHandle &handle) 
 bool IFrameWindow::defaultProcessing(IEvent &event) {
   // A dialog ends with the id of a command that none of its handlers took
   // (Esc sends the cancel command).
-  if (event.kind() == IEvent::command && m_isDialog) {
+  if (event.kind() == IEvent::command && isDialog()) {
     dismiss(static_cast<const ICommandEvent &>(event).commandId());
     return true;
   }

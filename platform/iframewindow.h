@@ -57,6 +57,8 @@ public:
     systemMenu = 1u << 1,
     minimizeButton = 1u << 2,
     maximizeButton = 1u << 3,
+    /// Without it, a top-level frame has a fixed size: the program sizes
+    /// it, and the window manager is told that the user cannot.
     sizingBorder = 1u << 4,
     windowList = 1u << 5,
     icon = 1u << 6,
@@ -122,7 +124,9 @@ public:
 
   /// Shows the frame application-modal and runs a nested message loop until
   /// dismiss() is called or the frame is closed; returns the dismiss result
-  /// (0 when closed).
+  /// (0 when closed). A dialog that was shown already is put on the screen
+  /// now, with its modality; while it runs, a window that the window system
+  /// withdrew is shown again.
   unsigned long showModally();
   IFrameWindow &dismiss(unsigned long result);
 
@@ -132,8 +136,9 @@ public:
   Style style() const { return m_style; }
   /// True for a frame loaded from a dialog template: Esc sends it the
   /// cancel command, and a command that none of its handlers takes
-  /// dismisses it with the command's id.
-  bool isDialog() const { return m_isDialog; }
+  /// dismisses it with the command's id. The window manager is told that
+  /// it is a dialog, and it shows the icon of its owner's window.
+  bool isDialog() const { return m_style & dialogResource; }
 
 protected:
   /// A system command that no handler took: the help commands go to the
@@ -151,13 +156,14 @@ private:
   /// Defined with the dialog templates, in idialogtemplate.cpp.
   void loadDialogTemplate(unsigned long id, IWindow *parent, IWindow *owner);
   void setMenuBarWidget(QWidget *menuBar);
+  /// Sizes the frame's window without the window manager's decorations.
+  void sizeWidgetTo(const ISize &size);
 
   IWindow *m_client = nullptr;
   QPointer<QObject> m_clientWidget; // tells whether m_client still has its window
   QVBoxLayout *m_layout = nullptr;
   QSpacerItem *m_space = nullptr; // in the client's place while there is no client
   Style m_style = 0;
-  bool m_isDialog = false;
   IAccelTblHandle m_accelerators;
   std::vector<std::unique_ptr<IFrameExtension>> m_extensions;
   struct Modal;

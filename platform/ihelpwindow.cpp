@@ -1,6 +1,6 @@
 #include "ihelpwindow.h"
 
-#include "framemargins.h"
+#include "windowmanager.h"
 #include "iexception.h"
 #include "iframewindow.h"
 #include "ids.h"

@@ -132,7 +132,13 @@ TEST_F(SearchTemplate, LiesWhereTheTemplateSaysFromTheDesktopsLowerLeftCorner) {
   };
   const QPoint field(units.toPixelsX(26), units.toPixelsY(48));
   EXPECT_EQ(lowerLeft(ids::dialog::searchField), field);
-  dialog.widget()->resize(width + 40, height + 30);
+  // Sized by the program, the dialog keeps its new size as its fixed size.
+  const ISize whole = dialog.size();
+  dialog.sizeTo({whole.width + 40, whole.height + 30});
+  EXPECT_EQ(dialog.size(), (ISize{whole.width + 40, whole.height + 30}));
+  EXPECT_GT(dialog.widget()->width(), width);
+  EXPECT_EQ(dialog.widget()->minimumSize(), dialog.widget()->size());
+  EXPECT_EQ(dialog.widget()->maximumSize(), dialog.widget()->size());
   EXPECT_EQ(lowerLeft(ids::dialog::searchField), field);
   EXPECT_EQ(lowerLeft(ids::command::cancel), QPoint(units.toPixelsX(113), units.toPixelsY(12)));
 }

@@ -1,4 +1,4 @@
-#include "framemargins.h"
+#include "windowmanager.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -98,9 +98,45 @@ std::optional<QMargins> askWindowManager(xcb_connection_t *connection, xcb_windo
   return std::nullopt;
 }
 
+/// Whether the window is unmapped and in no state of the window manager's
+/// (the property WM_STATE missing, or WithdrawnState).
+bool isWithdrawn(xcb_connection_t *connection, xcb_window_t window) {
+  const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+    return false;
+  const xcb_atom_t wmState = atom(connection, "WM_STATE");
+  const auto state = property(connection, window, wmState, wmState, 1);
+  constexpr std::uint32_t withdrawnState = 0;
+  return state.empty() || state[0] == withdrawnState;
+}
+
 } // namespace
 
 #endif
+
+bool mapAgainIfWithdrawn(QWidget *window) {
+#if METRONA_WITH_XCB && QT_CONFIG(xcb)
+  if (!qGuiApp || !window || !window->isWindow() || !window->isVisible() ||
+      !window->testAttribute(Qt::WA_WState_Created))
+    return false;
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection())
+    return false;
+  xcb_connection_t *connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  if (!isWithdrawn(connection, id))
+    return false;
+  // A second request, while the window manager has yet to act on the
+  // first, maps the window once all the same.
+  xcb_map_window(connection, id);
+  xcb_flush(connection);
+  return true;
+#else
+  (void)window;
+  return false;
+#endif
+}
 
 std::optional<QMargins> expectedFrameMargins(Qt::WindowFlags flags) {
   if (!qGuiApp || !(flags & Qt::Window))
