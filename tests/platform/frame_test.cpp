@@ -129,7 +129,9 @@ TEST(IMenuBar, CommandItemsSendCommandsAndHelpItemsSystemCommands) {
   CommandLog log;
   log.handleEventsFor(&frame);
   auto *bar = frame.widget()->findChild<QMenuBar *>();
-  for (unsigned long id : {5393ul, 5410ul, 5441ul, 5476ul, 32788ul, 32786ul, 32787ul})
+  for (unsigned long id : {ids::command::quit, ids::command::pasteValue, ids::command::showPrefixes,
+                           ids::command::productInformation, ids::systemCommand::extendedHelp,
+                           ids::systemCommand::keysHelp, ids::systemCommand::helpIndex})
     findAction(bar->actions(), id)->trigger();
   EXPECT_EQ(log.commands, (std::vector<unsigned long>{ids::command::quit, ids::command::pasteValue, ids::command::showPrefixes, ids::command::productInformation}));
   EXPECT_EQ(log.systemCommands, (std::vector<unsigned long>{ids::systemCommand::extendedHelp, ids::systemCommand::keysHelp, ids::systemCommand::helpIndex}));
@@ -245,7 +247,7 @@ TEST(IFrameWindow, ExtensionLiesBelowTheClientBehindAOnePixelLine) {
 TEST(IFrameWindow, FrameFromADialogTemplateIsHiddenBorderedAndHoldsItsControls) {
   IFrameWindow logo(ids::dialog::logo, IFrameWindow::dialogResource, IWindow::desktopWindow());
   EXPECT_FALSE(logo.isVisible());
-  EXPECT_EQ(logo.id(), 4224u);
+  EXPECT_EQ(logo.id(), ids::dialog::logo);
   EXPECT_FALSE(logo.style() & IFrameWindow::titleBar);
   EXPECT_FALSE(logo.style() & IFrameWindow::windowList);
   EXPECT_TRUE(logo.style() & IFrameWindow::border);

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -190,10 +193,28 @@ TEST_F(MultiLineEditTest, UndoNeverBringsBackTextTheProgramRemoved) {
   EXPECT_EQ(field->text(), before);
 }
 
+// The program's lines are laid out when the message loop runs next. A field
+// destroyed before then takes its window, its text and the unfinished edit
+// with it, and the loop then finishes nothing. Finishing the edit on the
+// freed window would read freed memory, which only the sanitizers report
+// (scripts/test-sanitized); here the edit is seen open until the field goes,
+// and everything it works on gone after.
 TEST(MultiLineEdit, GoesWithItsWindowWhileTheProgramsLinesAreBeingLaidOut) {
   auto field = std::make_unique<FieldInFrame>();
   field->field->removeAll();
-  field->field->addLineAsLast("1500 m");
+  for (const IString &line : resultLines(100))
+    field->field->addLineAsLast(line);
+  QPlainTextEdit *plain = field->edit(); // the window, not the field's operations
+  const QPointer<QPlainTextEdit> window = plain;
+  const QPointer<QTextDocument> text = plain->document();
+  const QPointer<QScrollBar> scrollBar = plain->verticalScrollBar();
+  // Still open: two hundred lines, and the scroll bar not yet told.
+  EXPECT_EQ(text->blockCount(), 200);
+  EXPECT_EQ(scrollBar->maximum(), 0);
+
   field.reset();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(text.isNull());
+  EXPECT_TRUE(scrollBar.isNull());
   QApplication::processEvents(); // nothing is left to finish the lines
 }

@@ -144,7 +144,7 @@ TEST_F(MainWindow, StatusLineHasThreeReadOnlyCellsBelowTheClient) {
     EXPECT_TRUE(cells[i]->isReadOnly());
     EXPECT_EQ(cells[i]->font().pointSize(), 8);
     EXPECT_EQ(cells[i]->palette().color(QPalette::Base), QColor(204, 204, 204));
-    EXPECT_EQ(IWindow::windowFor(cells[i]->parentWidget())->id(), 4352u);
+    EXPECT_EQ(IWindow::windowFor(cells[i]->parentWidget())->id(), ids::window::statusCanvas);
   }
   // left to right, with a column between them
   EXPECT_LT(cells[0]->geometry().right(), cells[1]->geometry().left());
