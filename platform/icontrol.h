@@ -9,6 +9,13 @@ class IFont;
 
 class IControl : public IWindow {
 public:
+  /// The most characters of one text that a list or a combination box shows
+  /// of an item, and the converter panel of a symbol in its results; the end
+  /// of a longer text is replaced by "…". No name of a units file written by
+  /// hand is as long; measuring and laying out a text of millions of
+  /// characters would stop the window for minutes.
+  static constexpr int longestShownText = 4096;
+
   /// Gives the control this font.
   virtual IControl &setFont(const IFont &font);
 

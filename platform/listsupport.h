@@ -3,6 +3,7 @@
 // they show of an item, the error for an index without an item, and the
 // Enter key as a notification.
 
+#include "icontrol.h"
 #include "iexception.h"
 
 #include <QString>
@@ -40,10 +41,8 @@ constexpr int fewTextsToMerge = 16;
 constexpr int wholeTextRole = Qt::UserRole;
 
 /// What a list shows of an item's text: at most longest characters, the
-/// end of a longer text replaced by "…". Measuring and laying out a text of
-/// millions of characters would stop the window for minutes.
-constexpr int longestShownText = 256;
-QString shownText(const QString &text, int longest = longestShownText);
+/// end of a longer text replaced by "…".
+QString shownText(const QString &text, int longest = IControl::longestShownText);
 
 /// The exception for an index at which there is no item.
 IException noSuchItem(unsigned long index);

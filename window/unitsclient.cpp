@@ -34,9 +34,8 @@ std::int32_t held(std::int32_t count, std::int32_t available) {
 }
 
 // The result field shows at most this many characters of a symbol, the end
-// of a longer one replaced by "…": laying out a line of millions of
-// characters would stop the window for minutes.
-constexpr std::size_t longestShownSymbol = 256;
+// of a longer one replaced by "…", as the lists do with names.
+constexpr auto longestShownSymbol = static_cast<std::size_t>(IControl::longestShownText);
 
 // The symbol of a unit name: the text between the first "(" and the first
 // ")"; none when the first ")" is missing or stands before the first "(".

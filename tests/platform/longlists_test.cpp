@@ -192,7 +192,7 @@ TEST_F(LongListTest, ManyItemsStandInAscendingOrderAndTheSelectionStays) {
 
 TEST_F(LongListTest, AnItemOfMillionsOfCharactersIsShownCutAndKeepsItsWholeText) {
   const QString huge = "Riesig (" + QString(3 << 20, QChar(u'r')) + ")";
-  const QString longest(256, QChar(u'l')); // shown whole
+  const QString longest(IControl::longestShownText, QChar(u'l')); // shown whole
   const QString longer = longest + "!";    // shown cut
   for (int others : {2, 2000}) {
     SCOPED_TRACE(others == 2 ? "in a short list" : "in a long list");
@@ -207,7 +207,9 @@ TEST_F(LongListTest, AnItemOfMillionsOfCharactersIsShownCutAndKeepsItsWholeText)
 
     for (const QString &whole : {huge, longer, longest}) {
       const auto place = std::find(expected.begin(), expected.end(), whole) - expected.begin();
-      const QString shown = whole.size() > 256 ? whole.left(255) + QChar(0x2026) : whole;
+      const QString shown = whole.size() > longest.size()
+                                ? whole.left(longest.size() - 1) + QChar(0x2026)
+                                : whole;
       EXPECT_EQ(listWidget()->item(static_cast<int>(place))->text(), shown);
       EXPECT_EQ(comboBox()->itemText(static_cast<int>(place)), shown);
       EXPECT_EQ(list->itemText(static_cast<unsigned long>(place)).toQString(), whole);
@@ -216,7 +218,7 @@ TEST_F(LongListTest, AnItemOfMillionsOfCharactersIsShownCutAndKeepsItsWholeText)
     // Selected, the huge item is shown cut in the entry part too.
     const auto place = std::find(expected.begin(), expected.end(), huge) - expected.begin();
     box->select(static_cast<unsigned long>(place));
-    EXPECT_EQ(comboBox()->lineEdit()->text().size(), 256);
+    EXPECT_EQ(comboBox()->lineEdit()->text().size(), longest.size());
     EXPECT_EQ(box->itemText(box->selection()).toQString(), huge);
     QApplication::processEvents();
   }

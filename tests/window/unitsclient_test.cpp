@@ -2,12 +2,14 @@
 #include "panelfixture.h"
 
 #include "ibitmapcontrol.h"
+#include "icontrol.h"
 #include "ipushbutton.h"
 #include "istatictext.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -179,16 +181,31 @@ TEST_F(PanelTest, NamesOfMillionsOfCharactersAreShownCutAndUsedWhole) {
   EXPECT_EQ(items(unitBox()), (std::vector<std::string>{"Meter (m)", unit}));
   EXPECT_EQ(items(client->targetList()), (std::vector<std::string>{"Meter (m)", unit}));
   // No control shows the whole of either.
+  constexpr int longest = IControl::longestShownText;
   auto *qcategories = qobject_cast<QComboBox *>(categoryBox()->widget());
-  EXPECT_EQ(qcategories->itemText(0).size(), 256);
-  EXPECT_EQ(qcategories->lineEdit()->text().size(), 256);
-  EXPECT_EQ(qobject_cast<QComboBox *>(unitBox()->widget())->itemText(1).size(), 256);
+  EXPECT_EQ(qcategories->itemText(0).size(), longest);
+  EXPECT_EQ(qcategories->lineEdit()->text().size(), longest);
+  EXPECT_EQ(qobject_cast<QComboBox *>(unitBox()->widget())->itemText(1).size(), longest);
 
   // The result shows the symbol cut too: 1 m is 0.5 of the huge unit.
   clickTarget(1);
   execute();
   EXPECT_EQ(client->resultField()->text(),
-            IString("0.5 " + std::string(255, 'r') + "…\r\n"));
+            IString("0.5 " + std::string(longest - 1, 'r') + "…\r\n"));
+  EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(PanelTest, NamesAndSymbolsOfAFewHundredCharactersAreShownAndWrittenWhole) {
+  const std::string symbol(280, 's');
+  const std::string unit = std::string(300, 'n') + " (" + symbol + ")";
+  start(("1\nLänge\n<Länge>\n2\nMeter (m),1~0\n" + unit + ",2~0\n").c_str());
+  EXPECT_EQ(qobject_cast<QComboBox *>(unitBox()->widget())->itemText(1).toStdString(), unit);
+  EXPECT_EQ(qobject_cast<QListWidget *>(client->targetList()->widget())->item(1)->text().toStdString(),
+            unit);
+  clickTarget(1);
+  execute();
+  // "Kopieren" hands out what the result field holds: the file's symbol.
+  EXPECT_EQ(client->resultField()->text(), IString("0.5 " + symbol + "\r\n"));
   EXPECT_TRUE(boxes.boxes().empty());
 }
 
