@@ -18,6 +18,9 @@ public:
 
   /// Gives the control this font.
   virtual IControl &setFont(const IFont &font);
+  /// A control's background is also the colour of its field and of its
+  /// button, where it has them.
+  IWindow &setBackgroundColor(const IColor &color) override;
 
 protected:
   IControl() = default;

@@ -430,16 +430,6 @@ ISize IFrameWindow::size() const {
   return {whole.width(), whole.height()};
 }
 
-IWindow &IFrameWindow::setBackgroundColor(const IColor &color) {
-  if (QWidget *frame = widget()) {
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor(color.redMix(), color.greenMix(), color.blueMix()));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
-  }
-  return *this;
-}
-
 void IFrameWindow::sizeWidgetTo(const ISize &size) {
   if (FrameWidget *frame = frameWidget(this))
     frame->setFrameSize({size.width, size.height});

@@ -114,10 +114,6 @@ public:
   IWindow &sizeTo(const ISize &size) override;
   ISize size() const override;
 
-  /// The background of the frame itself; its children keep their own
-  /// colours.
-  IWindow &setBackgroundColor(const IColor &color) override;
-
   /// Draws the window at once and waits until it is on screen (for a window
   /// that must be seen before any message loop runs).
   IFrameWindow &refresh();

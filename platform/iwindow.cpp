@@ -130,15 +130,22 @@ ISize IWindow::size() const {
 }
 
 IWindow &IWindow::setBackgroundColor(const IColor &color) {
-  if (m_widget) {
-    const QColor qcolor(color.redMix(), color.greenMix(), color.blueMix());
-    QPalette palette = m_widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-      palette.setColor(role, qcolor);
-    m_widget->setPalette(palette);
-    m_widget->setAutoFillBackground(true);
-  }
+  paintBackground(color, false);
   return *this;
+}
+
+void IWindow::paintBackground(const IColor &color, bool fieldsAndButtons) {
+  if (!m_widget)
+    return;
+  const QColor qcolor(color.redMix(), color.greenMix(), color.blueMix());
+  QPalette palette = m_widget->palette();
+  palette.setColor(QPalette::Window, qcolor);
+  if (fieldsAndButtons) {
+    palette.setColor(QPalette::Base, qcolor);
+    palette.setColor(QPalette::Button, qcolor);
+  }
+  m_widget->setPalette(palette);
+  m_widget->setAutoFillBackground(true);
 }
 
 IWindow &IWindow::setFocus() {

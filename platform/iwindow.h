@@ -41,8 +41,8 @@ public:
   virtual IWindow &sizeTo(const ISize &size);
   virtual ISize size() const;
 
-  /// The colour of the window's background (and of its fields and buttons,
-  /// unless a control keeps its own).
+  /// The colour of the window's background. The windows inside it show it
+  /// around them; their own fields and buttons keep their colours.
   virtual IWindow &setBackgroundColor(const IColor &color);
   /// Gives the window the input focus; it goes to focusTarget(). A
   /// top-level window becomes the active window too, at once or, while it is
@@ -86,6 +86,10 @@ protected:
   /// its parent's layout or its owner sizes it).
   void placeAt(const IRectangle &rectangle);
   /// The widget in which a child of parent is drawn; null for the desktop.
+  /// Gives the window a background colour of its own; with
+  /// fieldsAndButtons, the fields and buttons that it draws itself take it
+  /// too. The windows inside it take the background, not the rest.
+  void paintBackground(const IColor &color, bool fieldsAndButtons);
   static QWidget *widgetForParent(IWindow *parent);
   /// From now on the focus that the window receives, in whatever way, goes
   /// on to focusTarget() when that is another widget.
